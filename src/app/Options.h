@@ -1,0 +1,28 @@
+#pragma once
+// The program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+struct Options {
+    engine::EngineOptions engine;
+    int frames = -1;  // stop after this many frames (-1: run until quit)
+    std::string script;
+    bool gallery = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty on a bad command line
+    std::string error;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

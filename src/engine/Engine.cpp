@@ -1,0 +1,381 @@
+#include "engine/Engine.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/HostServices.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/ResourceLoader.h"
+#include "engine/WebClient.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;  // the single instance of the run
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      clock_(options_.virtualTime),
+      width_(options_.width),
+      height_(options_.height) {
+    if (g_engine) {
+        std::fprintf(stderr, "engine: a second Engine was created while one is running\n");
+        std::abort();
+    }
+    g_engine = this;
+    clock_.SetTargetFrameRate(options_.targetFrameRate);
+    if (options_.wallClock) clock_.SetWallClock(*options_.wallClock);
+    paths_ = Paths::Resolve(options_.resourcesDir, options_.dataDir);
+    world_ = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+    if (world_) {
+        world_->BroadcastApplicationQuit();
+        world_->DestroyAll();
+    }
+    world_.reset();
+    resources_.reset();
+    web_.reset();
+    audio_.reset();
+    prefs_.reset();
+    host_.reset();
+    DropOffscreen();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!g_engine) {
+        std::fprintf(stderr, "engine: used before an Engine was created\n");
+        std::abort();
+    }
+    return *g_engine;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+void Engine::NotifyVisualChange() {
+    if (g_engine) g_engine->dirty_ = true;
+}
+
+bool Engine::Start() {
+    if (started_) return true;
+    started_ = true;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(paths_.resourcesRoot, ec)) {
+        if (options_.requireResources) {
+            Log::Error("resources folder not found: " + paths_.resourcesRoot.string());
+            return false;
+        }
+    }
+    std::filesystem::create_directories(paths_.persistentData, ec);
+    if (ec) Log::Warning("cannot create the data folder " + paths_.persistentData.string() + ": " + ec.message());
+
+    if (options_.initSdl) {
+        if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // The software renderer through Mesa's GL would cost start time, memory and CPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+        } else {
+            sdlStarted_ = true;
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            if (TTF_Init() != 0) Log::Error(std::string("font engine could not start: ") + TTF_GetError());
+            if (!options_.headless) CreateWindowAndRenderer();
+        }
+    }
+
+    host_ = std::make_unique<HostServices>(options_.headless || !sdlStarted_);
+    prefs_ = std::make_unique<PrefsStore>(paths_.persistentData / "prefs.sqlite3");
+    web_ = std::make_unique<WebClient>();
+    audio_ = std::make_unique<AudioDevice>();
+    audio_->Open(/*silent=*/options_.headless || !sdlStarted_);
+    resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
+    dirty_ = true;
+    return true;
+}
+
+bool Engine::CreateWindowAndRenderer() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                               height_, flags);
+    if (!window_) {
+        Log::Error(std::string("window could not be created: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 rflags = options_.renderer == RendererKind::Software ? SDL_RENDERER_SOFTWARE : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    return true;
+}
+
+PrefsStore& Engine::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<PrefsStore>(std::filesystem::path{});
+    return *prefs_;
+}
+WebClient& Engine::web() {
+    if (!web_) web_ = std::make_unique<WebClient>();
+    return *web_;
+}
+AudioDevice& Engine::audio() {
+    if (!audio_) {
+        audio_ = std::make_unique<AudioDevice>();
+        audio_->Open(true);
+    }
+    return *audio_;
+}
+HostServices& Engine::host() {
+    if (!host_) host_ = std::make_unique<HostServices>(true);
+    return *host_;
+}
+ResourceLoader& Engine::resources() {
+    if (!resources_) resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
+    return *resources_;
+}
+
+std::pair<int, int> Engine::screenSize() const { return {width_, height_}; }
+
+void Engine::SetWindowSize(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (window_) {
+        SDL_SetWindowSize(window_, w, h);
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    } else if (w != width_ || h != height_) {
+        width_ = w;
+        height_ = h;
+        DropOffscreen();
+    }
+    dirty_ = true;
+}
+
+SDL_Renderer* Engine::OffscreenRenderer() {
+    if (offscreenRenderer_) return offscreenRenderer_;
+    if (!sdlStarted_) return nullptr;
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!offscreen_) return nullptr;
+    offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+    if (offscreenRenderer_) SDL_SetRenderDrawBlendMode(offscreenRenderer_, SDL_BLENDMODE_BLEND);
+    ++rendererGeneration_;
+    return offscreenRenderer_;
+}
+
+void Engine::DropOffscreen() {
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    if (offscreenRenderer_ || offscreen_) ++rendererGeneration_;
+    offscreenRenderer_ = nullptr;
+    offscreen_ = nullptr;
+}
+
+void Engine::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    dirty_ = true;
+}
+
+void Engine::Quit(int code) {
+    quit_ = true;
+    exitCode_ = code;
+}
+
+bool Engine::quitRequested() const { return quit_ || (host_ && host_->QuitRequested()); }
+int Engine::exitCode() const { return quit_ ? exitCode_ : (host_ ? host_->ExitCode() : 0); }
+
+int Engine::AddDrawPass(int order, DrawPass pass) {
+    int id = nextId_++;
+    drawPasses_[id] = {order, std::move(pass)};
+    dirty_ = true;
+    return id;
+}
+
+void Engine::RemoveDrawPass(int id) {
+    drawPasses_.erase(id);
+    dirty_ = true;
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextId_++;
+    hooks_[id] = {phase, std::move(hook)};
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) { hooks_.erase(id); }
+
+int Engine::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    int id = nextId_++;
+    eventListeners_[id] = std::move(listener);
+    return id;
+}
+
+void Engine::RemoveEventListener(int id) { eventListeners_.erase(id); }
+
+void Engine::RunHooks(FramePhase phase) {
+    // Snapshot by id: a hook may add or remove hooks.
+    std::vector<int> ids;
+    for (auto& [id, h] : hooks_)
+        if (h.phase == phase) ids.push_back(id);
+    for (int id : ids) {
+        auto it = hooks_.find(id);
+        if (it != hooks_.end() && it->second.fn) {
+            auto fn = it->second.fn;  // the hook may remove itself
+            fn();
+        }
+    }
+}
+
+void Engine::RegisterCamera(Camera* c) {
+    for (Camera* x : cameras_)
+        if (x == c) return;
+    cameras_.push_back(c);
+}
+
+void Engine::UnregisterCamera(Camera* c) { std::erase(cameras_, c); }
+
+std::vector<Camera*> Engine::cameras() const { return cameras_; }
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (appPaused_ == paused) return;
+    appPaused_ = paused;
+    world_->BroadcastApplicationPause(paused);
+}
+
+void Engine::PollEvents() {
+    if (!sdlStarted_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Engine::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            // The desktop's way of leaving: save as if sent to the background.
+            SetApplicationPaused(true);
+            Quit(0);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: SetApplicationPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetApplicationPaused(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetApplicationPaused(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetApplicationPaused(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+                dirty_ = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+            break;
+        default: break;
+    }
+    input_.HandleEvent(e, width_, height_);
+    if (!eventListeners_.empty()) {
+        auto listeners = eventListeners_;
+        for (auto& [id, fn] : listeners)
+            if (fn) fn(e);
+    }
+}
+
+void Engine::Draw(SDL_Renderer* r) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    std::vector<std::pair<int, int>> order;  // (order, id)
+    for (auto& [id, p] : drawPasses_) order.emplace_back(p.first, id);
+    std::sort(order.begin(), order.end());
+    for (auto& [o, id] : order) {
+        auto it = drawPasses_.find(id);
+        if (it != drawPasses_.end() && it->second.second) it->second.second(r);
+    }
+}
+
+void Engine::RunFrame() {
+    if (!started_) Start();
+    int fixedSteps = clock_.BeginFrame();
+    SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
+    input_.BeginFrame();
+    RunHooks(FramePhase::BeforeEvents);
+    PollEvents();
+    RunHooks(FramePhase::AfterEvents);
+
+    world_->ProcessSceneLoad();
+    for (int i = 0; i < fixedSteps; ++i) {
+        clock_.BeginFixedStep();
+        world_->RunFixedUpdate();
+        clock_.EndFixedStep();
+    }
+    world_->RunUpdate();
+    SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
+    world_->RunRoutines();
+    if (resources_) resources_->Poll();
+    if (web_) web_->Poll();
+    RunHooks(FramePhase::AfterUpdate);
+    world_->RunLateUpdate();
+    world_->RunGUI();
+
+    if (renderer_ && dirty_) {
+        dirty_ = false;
+        Draw(renderer_);
+        SDL_RenderPresent(renderer_);
+        ++framesDrawn_;
+    }
+    world_->FlushDestroyed();
+    RunHooks(FramePhase::EndOfFrame);
+
+    double wait = clock_.SecondsUntilNextFrame();
+    if (wait > 0 && sdlStarted_) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n && !quitRequested(); ++i) RunFrame();
+}
+
+int Engine::Run(int maxFrames) {
+    if (!Start()) return 1;
+    for (int i = 0; !quitRequested() && (maxFrames < 0 || i < maxFrames); ++i) RunFrame();
+    return exitCode();
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& file) {
+    SDL_Renderer* r = renderer_ ? renderer_ : OffscreenRenderer();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface || !r) {
+        Log::Error(std::string("screenshot: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    Draw(r);
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    SDL_RenderPresent(r);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ok) ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!ok) Log::Error("screenshot could not be written: " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+// The one engine instance of a run: owns the world, clock, input, services,
+// the window and renderer, and runs the frame loop. Layers above reach it
+// through Engine::Get(). Tests create one per test (headless, virtual time).
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Paths.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class PrefsStore;
+class WebClient;
+class AudioDevice;
+class HostServices;
+class ResourceLoader;
+class Camera;
+
+enum class RendererKind { Auto, Software };
+
+struct EngineOptions {
+    bool headless = false;
+    bool virtualTime = false;
+    std::optional<LocalDateTime> wallClock;
+    std::filesystem::path dataDir;       // empty: the user's data folder
+    std::filesystem::path resourcesDir;  // empty: found beside the program
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    RendererKind renderer = RendererKind::Auto;
+    bool initSdl = true;     // false: pure logic tests, no SDL at all
+    bool requireResources = false;  // the app fails to start without its resources root
+    int targetFrameRate = 30;
+    std::string title = "Acorn Playroom";
+};
+
+// Points in a frame where layers above the engine can hook in.
+enum class FramePhase {
+    BeforeEvents,  // before SDL events are read (the automation runner pushes input here)
+    AfterEvents,   // input for this frame is known (UI event dispatch)
+    AfterUpdate,   // after Update and routines, before LateUpdate
+    EndOfFrame,    // after drawing and deferred destruction
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();         // the running engine; aborts when there is none
+    static Engine* Current();     // or nullptr
+    // Marks the next frame for redraw (no-op without an engine).
+    static void NotifyVisualChange();
+
+    // Opens SDL, the window (or the offscreen target), audio and services.
+    // False (with a log line) only when the resources root is required and missing.
+    bool Start();
+    void RunFrame();
+    void RunFrames(int n);
+    // Runs until quit (or `maxFrames` frames when >= 0); returns the exit code.
+    int Run(int maxFrames = -1);
+    void Quit(int exitCode = 0);
+    bool quitRequested() const;
+    int exitCode() const;
+
+    const EngineOptions& options() const { return options_; }
+    const Paths& paths() const { return paths_; }
+    World& world() { return *world_; }
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    PrefsStore& prefs();
+    WebClient& web();
+    AudioDevice& audio();
+    HostServices& host();
+    ResourceLoader& resources();
+    bool headless() const { return options_.headless; }
+
+    // Screen in pixels (the window's drawable size, or the offscreen size).
+    std::pair<int, int> screenSize() const;
+    void SetWindowSize(int w, int h);
+    void ToggleFullscreen();
+    SDL_Window* window() const { return window_; }
+    // The window's renderer, or headless the offscreen one (made at the first
+    // screenshot). Changes only with `rendererGeneration`; caches of
+    // renderer textures compare it.
+    SDL_Renderer* renderer() const { return renderer_ ? renderer_ : offscreenRenderer_; }
+    unsigned rendererGeneration() const { return rendererGeneration_; }
+
+    // Drawing: passes run in `order`, each frame something changed (or when
+    // a screenshot is taken). Headless runs draw nothing but screenshots.
+    using DrawPass = std::function<void(SDL_Renderer*)>;
+    int AddDrawPass(int order, DrawPass pass);
+    void RemoveDrawPass(int id);
+    bool redrawPending() const { return dirty_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+    // Every SDL event, after the engine's own handling.
+    int AddEventListener(std::function<void(const SDL_Event&)> listener);
+    void RemoveEventListener(int id);
+
+    void RegisterCamera(Camera* c);
+    void UnregisterCamera(Camera* c);
+    std::vector<Camera*> cameras() const;
+
+    // The app was sent to the background or returned (SDL events; the
+    // desktop also counts a closed window as going to the background).
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return appPaused_; }
+
+private:
+    void PollEvents();
+    void HandleEvent(const SDL_Event& e);
+    void Draw(SDL_Renderer* r);
+    void RunHooks(FramePhase phase);
+    bool CreateWindowAndRenderer();
+    SDL_Renderer* OffscreenRenderer();
+    void DropOffscreen();
+
+    EngineOptions options_;
+    Paths paths_;
+    Clock clock_;
+    Input input_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<WebClient> web_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<HostServices> host_;
+    std::unique_ptr<ResourceLoader> resources_;
+
+    bool sdlStarted_ = false;
+    bool started_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Renderer* offscreenRenderer_ = nullptr;
+    unsigned rendererGeneration_ = 1;
+    int width_, height_;
+    bool dirty_ = true;
+    std::uint64_t framesDrawn_ = 0;
+    bool appPaused_ = false;
+    bool quit_ = false;
+    int exitCode_ = 0;
+
+    struct Hook {
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::map<int, std::pair<int, DrawPass>> drawPasses_;  // id -> (order, pass)
+    std::map<int, Hook> hooks_;
+    std::map<int, std::function<void(const SDL_Event&)>> eventListeners_;
+    int nextId_ = 1;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace engine

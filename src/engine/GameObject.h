@@ -1,0 +1,144 @@
+#pragma once
+// A scene object: name, active flag, layer, tag, transform, children and
+// components. It owns its components and children; the world owns the roots.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return world_; }
+
+    // Hierarchy. A null parent makes the object a scene root.
+    GameObject* parent() const { return parent_; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Live (not destroyed) children in order.
+    std::vector<GameObject*> children() const;
+    std::size_t childCount() const;
+    GameObject* GetChild(std::size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    // Finds a descendant by a "/"-separated path of names ("a/b/c").
+    // Inactive objects are found too.
+    GameObject* Find(std::string_view path) const;
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetOrAddComponent() {
+        if (T* t = GetComponent<T>()) return t;
+        return AddComponent<T>();
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (T* t = GetComponent<T>()) return t;
+        for (auto* child : children()) {
+            if (!includeInactive && !child->activeInHierarchy()) continue;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    std::vector<Component*> components() const;
+
+    // Survives scene loads (only meaningful for roots; a child follows its root).
+    void DontDestroyOnLoad();
+    bool persistent() const;
+
+private:
+    friend class World;
+    friend class Component;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* child : children()) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy(bool parentActive);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void MarkDestroyed();                   // self, components and children
+    void MarkComponentDestroyed(Component& c);
+    void FreeDestroyedComponents();
+    std::unique_ptr<GameObject> TakeChild(GameObject* child);
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

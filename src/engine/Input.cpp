@@ -1,0 +1,191 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+KeyCode KeyCodeFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(97 + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(48 + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(282 + (k - SDLK_F1));
+    if (k >= SDLK_F13 && k <= SDLK_F15) return static_cast<KeyCode>(294 + (k - SDLK_F13));
+    switch (k) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_AC_BACK: return KeyCode::Escape;  // Android back key
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RGUI: return KeyCode::RightCommand;
+        case SDLK_LGUI: return KeyCode::LeftCommand;
+        default: return KeyCode::None;
+    }
+}
+
+namespace {
+struct NamedKey {
+    const char* name;
+    KeyCode code;
+};
+constexpr NamedKey kNamed[] = {
+    {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},           {"Return", KeyCode::Return},
+    {"Enter", KeyCode::Return},        {"Escape", KeyCode::Escape},     {"Back", KeyCode::Escape},
+    {"Space", KeyCode::Space},         {"Delete", KeyCode::Delete},     {"UpArrow", KeyCode::UpArrow},
+    {"DownArrow", KeyCode::DownArrow}, {"RightArrow", KeyCode::RightArrow}, {"LeftArrow", KeyCode::LeftArrow},
+    {"Up", KeyCode::UpArrow},          {"Down", KeyCode::DownArrow},    {"Right", KeyCode::RightArrow},
+    {"Left", KeyCode::LeftArrow},      {"Home", KeyCode::Home},         {"End", KeyCode::End},
+    {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
+    {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
+    {"LeftCommand", KeyCode::LeftCommand},   {"RightCommand", KeyCode::RightCommand},
+};
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+    std::size_t n = std::char_traits<char>::length(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+KeyCode KeyCodeFromName(const std::string& name) {
+    if (name.size() == 1) {
+        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(c);
+        if (c >= '0' && c <= '9') return static_cast<KeyCode>(c);
+    }
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3 && name.size() >= 2) {
+        int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 15) return static_cast<KeyCode>(281 + n);
+    }
+    for (auto& k : kNamed)
+        if (EqualsNoCase(name, k.name)) return k.code;
+    return KeyCode::None;
+}
+
+std::string KeyCodeName(KeyCode key) {
+    int i = static_cast<int>(key);
+    if (i >= 97 && i <= 122) return std::string(1, static_cast<char>('A' + (i - 97)));
+    if (i >= 48 && i <= 57) return std::string(1, static_cast<char>(i));
+    if (i >= 282 && i <= 296) {
+        std::string name(1, 'F');  // appended, not "F" + ...: GCC 12 warns falsely on that form
+        name += std::to_string(i - 281);
+        return name;
+    }
+    for (auto& k : kNamed)
+        if (k.code == key) return k.name;
+    return "None";
+}
+
+void Input::BeginFrame() {
+    down_.reset();
+    up_.reset();
+    pointerDown_ = false;
+    pointerUp_ = false;
+    scroll_ = 0;
+}
+
+void Input::PointerDown(glm::vec2 p) {
+    pointer_ = p;
+    if (!pointerHeld_) pointerDown_ = true;
+    pointerHeld_ = true;
+}
+
+void Input::PointerUp(glm::vec2 p) {
+    pointer_ = p;
+    if (pointerHeld_) pointerUp_ = true;
+    pointerHeld_ = false;
+}
+
+void Input::HandleEvent(const SDL_Event& e, int w, int h) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) InjectKey(KeyCodeFromSdl(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP: InjectKey(KeyCodeFromSdl(e.key.keysym.sym), false); break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as synthetic mouse events; the finger path handles them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            touch_ = false;
+            PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            break;
+        case SDL_MOUSEWHEEL: scroll_ += static_cast<float>(e.wheel.y); break;
+        case SDL_FINGERDOWN:
+            if (fingerActive_) break;  // one touch at a time
+            fingerActive_ = true;
+            finger_ = e.tfinger.fingerId;
+            touch_ = true;
+            PointerDown({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerActive_ && e.tfinger.fingerId == finger_)
+                pointer_ = {e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)};
+            break;
+        case SDL_FINGERUP:
+            if (!fingerActive_ || e.tfinger.fingerId != finger_) break;
+            fingerActive_ = false;
+            PointerUp({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+            break;
+        default: break;
+    }
+}
+
+void Input::InjectKey(KeyCode key, bool down) {
+    if (key == KeyCode::None) return;
+    std::size_t i = Index(key);
+    if (down) {
+        if (!held_.test(i)) down_.set(i);
+        held_.set(i);
+    } else {
+        if (held_.test(i)) up_.set(i);
+        held_.reset(i);
+    }
+}
+
+void Input::InjectPointer(glm::vec2 position, bool down) {
+    touch_ = false;
+    down ? PointerDown(position) : PointerUp(position);
+}
+
+void Input::InjectPointerMove(glm::vec2 position) { pointer_ = position; }
+
+bool Input::GetKey(KeyCode k) { return Engine::Get().input().key(k); }
+bool Input::GetKeyDown(KeyCode k) { return Engine::Get().input().keyDown(k); }
+bool Input::GetKeyUp(KeyCode k) { return Engine::Get().input().keyUp(k); }
+bool Input::anyKeyDown() { return Engine::Get().input().anyDown(); }
+glm::vec2 Input::pointerPosition() { return Engine::Get().input().position(); }
+bool Input::GetPointer() { return Engine::Get().input().pointerHeld(); }
+bool Input::GetPointerDown() { return Engine::Get().input().pointerDown(); }
+bool Input::GetPointerUp() { return Engine::Get().input().pointerUp(); }
+float Input::scrollDelta() { return Engine::Get().input().scroll(); }
+bool Input::isTouch() { return Engine::Get().input().touch(); }
+
+}  // namespace engine

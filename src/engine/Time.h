@@ -1,0 +1,97 @@
+#pragma once
+// Game time. The engine owns one Clock; `Time` is the static face of it.
+// Fixed step 0.02 s by an accumulator over scaled time; time scale 0 stops
+// fixed steps and scaled waits. With a virtual clock every frame advances
+// exactly one frame period and nothing sleeps.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A broken-down local date and time.
+struct LocalDateTime {
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
+    // Days since 0001-01-01 (proleptic Gregorian) times 86 400 000 plus the
+    // time of day: the wall-clock milliseconds the app stores.
+    std::int64_t MillisecondsSinceYear1() const;
+    static LocalDateTime FromMillisecondsSinceYear1(std::int64_t ms);
+    // "YYYY-MM-DD HH:MM:SS"; nullopt when malformed or out of range.
+    static std::optional<LocalDateTime> Parse(std::string_view text);
+    std::string ToString() const;
+};
+
+class Clock {
+public:
+    static constexpr double kFixedStep = 0.02;
+    static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+
+    explicit Clock(bool virtualTime);
+
+    // Starts a frame: measures (or, virtually, assumes) the elapsed time and
+    // returns how many fixed steps to run before the frame's Update.
+    int BeginFrame();
+    void BeginFixedStep();
+    void EndFixedStep();
+
+    // Seconds the loop should sleep to honour the frame-rate cap (0 virtual).
+    double SecondsUntilNextFrame() const;
+
+    bool virtualTime() const { return virtual_; }
+    float deltaTime() const { return inFixed_ ? static_cast<float>(kFixedStep) : static_cast<float>(delta_ * scale_); }
+    float unscaledDeltaTime() const { return static_cast<float>(delta_); }
+    double time() const { return inFixed_ ? fixedTime_ : scaledTime_; }
+    double unscaledTime() const { return realTime_; }
+    double realtimeSinceStartup() const;
+    std::uint64_t frameCount() const { return frame_; }
+    float timeScale() const { return scale_; }
+    void SetTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
+    int targetFrameRate() const { return targetFps_; }
+    void SetTargetFrameRate(int fps) { targetFps_ = fps; }
+    bool inFixedTimeStep() const { return inFixed_; }
+    double framePeriod() const { return targetFps_ > 0 ? 1.0 / targetFps_ : 1.0 / 60.0; }
+
+    // Wall clock. Real by default; once set it advances with the engine's
+    // unscaled time (virtual or real), so tests can pass midnight on demand.
+    LocalDateTime LocalNow() const;
+    void SetWallClock(const LocalDateTime& now);
+    bool wallClockSet() const { return wallBaseMs_.has_value(); }
+
+private:
+    double NowSeconds() const;
+
+    bool virtual_;
+    double startReal_ = 0;
+    double lastReal_ = 0;
+    double delta_ = 0;
+    double realTime_ = 0;
+    double scaledTime_ = 0;
+    double fixedTime_ = 0;
+    double accumulator_ = 0;
+    float scale_ = 1.0f;
+    int targetFps_ = 30;
+    std::uint64_t frame_ = 0;
+    bool inFixed_ = false;
+    std::optional<std::int64_t> wallBaseMs_;
+    double wallBaseAt_ = 0;  // realTime_ when the wall clock was set
+};
+
+// Static access to the running engine's clock.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime() { return static_cast<float>(Clock::kFixedStep); }
+    static double time();
+    static double unscaledTime();
+    static double realtimeSinceStartup();
+    static std::uint64_t frameCount();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static LocalDateTime LocalNow();
+};
+
+}  // namespace engine

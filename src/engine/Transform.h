@@ -1,0 +1,60 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent.
+// The hierarchy itself (who owns whom) lives in GameObject; a Transform only
+// reads it, so world values are computed on demand from the parent chain.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Changed(); }
+    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; Changed(); }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Changed(); }
+    // Euler angles in degrees (x, then y, then z), as editors show them.
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    glm::vec3 eulerAngles() const;
+    void SetPosition(const glm::vec3& world);
+    void SetRotation(const glm::quat& world);
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+
+    glm::vec3 forward() const;  // +z turned by the world rotation
+    glm::vec3 up() const;
+    glm::vec3 right() const;
+
+    // Counts every change of this transform; caches compare it.
+    unsigned version() const { return version_; }
+
+private:
+    void Changed();
+
+    GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    unsigned version_ = 0;
+};
+
+}  // namespace engine
