@@ -56,8 +56,8 @@ bool Routine::promise_type::Ready() const {
     switch (wait) {
         case Wait::None: return true;
         case Wait::Frame: return g_clock.frame > frame;
-        case Wait::Scaled: return g_clock.scaledTime + 1e-9 >= until;
-        case Wait::Real: return g_clock.realTime + 1e-9 >= until;
+        case Wait::Scaled: return g_clock.scaledTime + 1e-6 >= until;
+        case Wait::Real: return g_clock.realTime + 1e-6 >= until;
         case Wait::Until: return !condition || condition();
     }
     return true;

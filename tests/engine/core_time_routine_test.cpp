@@ -1,0 +1,221 @@
+// Fixed steps, time scale, the wall clock, timed routines and delayed calls.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "support/TestEngine.h"
+
+using engine::Component;
+using engine::GameObject;
+using engine::Routine;
+
+namespace {
+
+class Host : public Component {
+public:
+    int fixedSteps = 0;
+
+protected:
+    void FixedUpdate() override { ++fixedSteps; }
+};
+
+class TimeAndRoutines : public testing::Test {
+protected:
+    TimeAndRoutines() {
+        engine::Log::SetStderrEnabled(false);
+        go = te.world().CreateGameObject("host");
+        host = go->AddComponent<Host>();
+        te.RunFrames(1);  // the first frame has no elapsed time
+    }
+    testsupport::TestEngine te;
+    GameObject* go;
+    Host* host;
+};
+
+TEST_F(TimeAndRoutines, FixedStepsFollowScaledTime) {
+    te.RunFrames(30);  // one second at 30 fps
+    EXPECT_EQ(host->fixedSteps, 50);
+    engine::Time::SetTimeScale(0);
+    te.RunFrames(30);
+    EXPECT_EQ(host->fixedSteps, 50) << "time scale 0 stops fixed steps";
+    engine::Time::SetTimeScale(2);
+    te.RunFrames(15);
+    EXPECT_EQ(host->fixedSteps, 100);
+    EXPECT_EQ(engine::Time::frameCount(), 76u);
+}
+
+TEST_F(TimeAndRoutines, WallClockSetAdvancesWithGameTime) {
+    auto start = engine::LocalDateTime::Parse("2026-12-31 23:59:59");
+    ASSERT_TRUE(start);
+    te.engine().clock().SetWallClock(*start);
+    te.RunFrames(31);
+    auto now = engine::Time::LocalNow();
+    EXPECT_EQ(now.year, 2027);
+    EXPECT_EQ(now.month, 1);
+    EXPECT_EQ(now.second, 0);
+}
+
+TEST(LocalDateTime, MillisecondsSinceYear1RoundTrip) {
+    struct Row {
+        const char* text;
+        std::int64_t days;  // days since 0001-01-01
+    };
+    for (Row r : {Row{"0001-01-01 00:00:00", 0}, Row{"1970-01-01 00:00:00", 719162},
+                  Row{"2024-02-29 12:30:00", 738944}}) {
+        auto t = engine::LocalDateTime::Parse(r.text);
+        ASSERT_TRUE(t) << r.text;
+        EXPECT_EQ(t->MillisecondsSinceYear1() / 86'400'000, r.days) << r.text;
+        EXPECT_EQ(engine::LocalDateTime::FromMillisecondsSinceYear1(t->MillisecondsSinceYear1()).ToString(), r.text);
+    }
+    for (const char* bad : {"2026-02-30 00:00:00", "2026-13-01 00:00:00", "noon", "2026-01-01 24:00:00"})
+        EXPECT_FALSE(engine::LocalDateTime::Parse(bad)) << bad;
+}
+
+Routine Steps(std::vector<std::string>* log) {
+    log->push_back("start");
+    co_await engine::NextFrame{};
+    log->push_back("frame");
+    co_await engine::WaitForSeconds{0.5f};
+    log->push_back("half");
+}
+
+TEST_F(TimeAndRoutines, RoutineRunsToFirstWaitThenResumesOnTime) {
+    std::vector<std::string> log;
+    auto id = host->StartCoroutine(Steps(&log), "Steps");
+    EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+    te.RunFrames(1);
+    EXPECT_EQ(log.back(), "frame");
+    te.RunFrames(14);  // 14/30 s < 0.5 s
+    EXPECT_EQ(log.size(), 2u);
+    te.RunFrames(1);
+    EXPECT_EQ(log.back(), "half");
+    EXPECT_FALSE(host->IsCoroutineRunning(id));
+}
+
+TEST_F(TimeAndRoutines, ScaledWaitStandsStillAtTimeScaleZero) {
+    std::vector<std::string> log;
+    host->StartCoroutine(Steps(&log));
+    te.RunFrames(1);
+    engine::Time::SetTimeScale(0);
+    te.RunFrames(60);
+    EXPECT_EQ(log.back(), "frame");
+    engine::Time::SetTimeScale(1);
+    te.RunFrames(16);
+    EXPECT_EQ(log.back(), "half");
+}
+
+Routine Child(std::vector<std::string>* log) {
+    log->push_back("child");
+    co_await engine::NextFrame{};
+    log->push_back("child done");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+    co_await Child(log);
+    log->push_back("parent");
+}
+
+TEST_F(TimeAndRoutines, AwaitingAChildContinuesWhenItEnds) {
+    std::vector<std::string> log;
+    host->StartCoroutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+    te.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "child done", "parent"}));
+}
+
+Routine Forever(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(TimeAndRoutines, StopByIdNameAllAndWithHost) {
+    int a = 0, b = 0, c = 0;
+    auto ida = host->StartCoroutine(Forever(&a), "a");
+    host->StartCoroutine(Forever(&b), "b");
+    host->StartCoroutine(Forever(&c), "c");
+    te.RunFrames(2);
+    host->StopCoroutine(ida);
+    host->StopCoroutine("b");
+    te.RunFrames(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 5);
+    host->StopAllCoroutines();
+    te.RunFrames(1);
+    EXPECT_EQ(c, 5);
+
+    int d = 0;
+    host->StartCoroutine(Forever(&d));
+    te.world().Destroy(go);
+    te.RunFrames(3);
+    EXPECT_EQ(d, 1) << "a routine dies with its host";
+    EXPECT_EQ(te.world().routineCount(), 0u);
+}
+
+Routine StopsItself(Host* h, int* ticks) {
+    ++*ticks;
+    co_await engine::NextFrame{};
+    ++*ticks;
+    h->StopAllCoroutines();
+    co_await engine::NextFrame{};
+    ++*ticks;
+}
+
+Routine Throws() {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("boom");
+}
+
+TEST_F(TimeAndRoutines, SelfStopAndExceptionsEndOnlyTheirRoutines) {
+    int ticks = 0, other = 0, survivor = 0;
+    host->StartCoroutine(StopsItself(host, &ticks));
+    host->StartCoroutine(Forever(&other));
+    Host* second = te.world().CreateGameObject("second")->AddComponent<Host>();
+    second->StartCoroutine(Throws(), "Throws");
+    second->StartCoroutine(Forever(&survivor));
+    std::vector<std::string> errors;
+    int sub = engine::Log::Subscribe([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Exception) errors.emplace_back(m);
+    });
+    te.RunFrames(3);
+    engine::Log::Unsubscribe(sub);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(other, 1) << "stopping all on the host stopped its sibling";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_EQ(survivor, 4) << "a throwing routine ends alone";
+}
+
+TEST_F(TimeAndRoutines, InvokeAndCancelInvoke) {
+    int fired = 0, repeats = 0;
+    host->Invoke([&] { ++fired; }, 0.1f, "once");
+    host->InvokeRepeating([&] { ++repeats; }, 0.0f, 0.2f, "tick");
+    EXPECT_TRUE(host->IsInvoking("once"));
+    te.RunFrames(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(host->IsInvoking("once"));
+    te.RunFrames(27);  // 1.0 s in all: repeats at 0, 0.2, ... 0.8 (and maybe 1.0)
+    EXPECT_GE(repeats, 5);
+    host->CancelInvoke("tick");
+    int before = repeats;
+    te.RunFrames(30);
+    EXPECT_EQ(repeats, before);
+}
+
+TEST_F(TimeAndRoutines, DelayedDestroy) {
+    GameObject* doomed = te.world().CreateGameObject("doomed");
+    engine::Handle<GameObject> h(doomed);
+    te.world().Destroy(doomed, 0.5f);
+    te.RunFrames(14);
+    EXPECT_TRUE(h);
+    te.RunFrames(2);
+    EXPECT_FALSE(h);
+}
+
+}  // namespace
