@@ -345,7 +345,9 @@ void ScriptRunner::RegisterBuiltins() {
     RegisterCommand("prefs", 1, 1, [](Context& ctx) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
         for (auto& [k, v] : ctx.engine.prefs().Dump()) doc[k] = v;
-        if (!WriteFile(ctx.command.args[0], doc.dump(2))) ctx.Fail("could not write " + ctx.command.args[0]);
+        // Saved texts need not be valid UTF-8; replace what is not.
+        std::string text = doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        if (!WriteFile(ctx.command.args[0], text)) ctx.Fail("could not write " + ctx.command.args[0]);
     });
 
     // Until the window manager answers these itself, a window is an active

@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/HostServices.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 #include "engine/PrefsStore.h"
 #include "engine/ResourceLoader.h"
 #include "engine/WebClient.h"
@@ -48,7 +49,10 @@ Engine::~Engine() {
     prefs_.reset();
     host_.reset();
     DropOffscreen();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        Texture::ForgetRenderer(renderer_);  // SDL frees the renderer's textures with it
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
         if (TTF_WasInit()) TTF_Quit();
@@ -103,6 +107,8 @@ bool Engine::Start() {
     }
 
     host_ = std::make_unique<HostServices>(options_.headless || !sdlStarted_);
+    // SDL turns the screen saver off by default; apply the host's setting.
+    if (window_) host_->SetScreenSleepTimeout(host_->ScreenSleepTimeout());
     prefs_ = std::make_unique<PrefsStore>(paths_.persistentData / "prefs.sqlite3");
     web_ = std::make_unique<WebClient>();
     audio_ = std::make_unique<AudioDevice>();
@@ -184,7 +190,10 @@ SDL_Renderer* Engine::OffscreenRenderer() {
 }
 
 void Engine::DropOffscreen() {
-    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreenRenderer_) {
+        Texture::ForgetRenderer(offscreenRenderer_);
+        SDL_DestroyRenderer(offscreenRenderer_);
+    }
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (offscreenRenderer_ || offscreen_) ++rendererGeneration_;
     offscreenRenderer_ = nullptr;

@@ -1,0 +1,261 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannels = 16;
+
+// Without a device SDL_mixer decodes nothing, so the length is read from the
+// file itself: WAV through SDL, Ogg Vorbis through libvorbisfile.
+enum class Container { Wav, Ogg, Other };
+
+Container Sniff(const std::filesystem::path& file) {
+    char magic[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(magic, sizeof magic);
+    if (in.gcount() == 4 && std::string_view(magic, 4) == "RIFF") return Container::Wav;
+    if (in.gcount() == 4 && std::string_view(magic, 4) == "OggS") return Container::Ogg;
+    return Container::Other;
+}
+
+std::optional<double> WavLength(const std::filesystem::path& file, std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    SDL_FreeWAV(buffer);
+    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (bytesPerSecond <= 0) {
+        error = "no sample rate";
+        return std::nullopt;
+    }
+    return bytes / bytesPerSecond;
+}
+
+std::optional<double> OggLength(const std::filesystem::path& file, std::string& error) {
+    OggVorbis_File vf;
+    if (int rc = ov_fopen(file.c_str(), &vf); rc != 0) {
+        error = "not an Ogg Vorbis stream (" + std::to_string(rc) + ")";
+        return std::nullopt;
+    }
+    const double seconds = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    if (seconds < 0) {
+        error = "no length in the stream";
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+double ChunkLength(const Mix_Chunk* chunk) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0.0;
+    const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
+}
+
+}  // namespace
+
+// ---- AudioDevice ----
+
+AudioDevice::~AudioDevice() { Close(); }
+
+bool AudioDevice::Open(bool silent) {
+    Close();
+    allocated_ = std::max({allocated_, next_, kFirstChannels});
+    if (silent) {
+        Log::Info("audio: running silent (no sound device asked for)");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); running silent");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails its own files
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    allocated_ = Mix_AllocateChannels(allocated_);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ")");
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+int AudioDevice::AcquireChannel() {
+    if (!free_.empty()) {
+        int channel = free_.back();
+        free_.pop_back();
+        return channel;
+    }
+    const int channel = next_++;
+    if (channel >= allocated_) {
+        const int wanted = std::max({allocated_ * 2, channel + 1, kFirstChannels});
+        allocated_ = open_ ? Mix_AllocateChannels(wanted) : wanted;
+    }
+    return channel;
+}
+
+void AudioDevice::ReleaseChannel(int channel) {
+    if (channel < 0) return;
+    if (open_) Mix_HaltChannel(channel);
+    free_.push_back(channel);
+}
+
+// ---- AudioClip ----
+
+std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("audio: no clip at " + file.string());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = nullptr;
+    double length = 0.0;
+    if (!device.IsSilent()) {
+        chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) {
+            Log::Error("audio: cannot decode " + file.string() + ": " + Mix_GetError());
+            return nullptr;
+        }
+        length = ChunkLength(chunk);
+    } else {
+        std::string error;
+        std::optional<double> seconds;
+        switch (Sniff(file)) {
+            case Container::Wav: seconds = WavLength(file, error); break;
+            case Container::Ogg: seconds = OggLength(file, error); break;
+            case Container::Other:
+                Log::Warning("audio: length of " + file.string() + " is unknown without a sound device");
+                seconds = 0.0;
+                break;
+        }
+        if (!seconds) {
+            Log::Error("audio: cannot decode " + file.string() + ": " + error);
+            return nullptr;
+        }
+        length = *seconds;
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, length));
+    clip->name = file.stem().string();
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    // Mix_FreeChunk also halts any channel still playing it.
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+// ---- AudioPlayer ----
+
+AudioPlayer::AudioPlayer(AudioDevice& device) : device_(device), channel_(device.AcquireChannel()) {
+    ApplyVolume();
+}
+
+AudioPlayer::~AudioPlayer() {
+    Stop();
+    device_.ReleaseChannel(channel_);
+}
+
+bool AudioPlayer::Audible() const { return !device_.IsSilent() && clip_ && clip_->Chunk(); }
+
+void AudioPlayer::ApplyVolume() {
+    if (!device_.IsSilent()) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+void AudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
+    Stop();
+    clip_ = std::move(clip);
+}
+
+void AudioPlayer::Play() {
+    if (!clip_) return;
+    playing_ = true;
+    paused_ = false;
+    time_ = 0.0;
+    if (!Audible()) return;
+    ApplyVolume();
+    if (Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0) < 0) {
+        // The clock still runs, so the game sees the same play state.
+        Log::Warning("audio: cannot play " + clip_->name + ": " + Mix_GetError());
+    }
+}
+
+void AudioPlayer::Stop() {
+    if (playing_ && !device_.IsSilent()) Mix_HaltChannel(channel_);
+    playing_ = false;
+    paused_ = false;
+    time_ = 0.0;
+}
+
+void AudioPlayer::Pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    if (!device_.IsSilent()) Mix_Pause(channel_);
+}
+
+void AudioPlayer::UnPause() {
+    if (!playing_ || !paused_) return;
+    paused_ = false;
+    if (!device_.IsSilent()) Mix_Resume(channel_);
+}
+
+void AudioPlayer::SetLoop(bool loop) { loop_ = loop; }
+
+void AudioPlayer::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioPlayer::Update(double dt) {
+    if (!playing_ || paused_) return;
+    if (dt > 0) time_ += dt;
+    const double length = clip_->Length();
+    if (time_ >= length) {
+        if (!loop_ || length <= 0) {
+            Stop();
+            return;
+        }
+        time_ = std::fmod(time_, length);
+    }
+    if (Audible() && !Mix_Playing(channel_)) {
+        // The mixer ran out first: the loop was switched on mid-play, or the
+        // channel was halted from outside.
+        if (loop_) {
+            Mix_PlayChannel(channel_, clip_->Chunk(), -1);
+        } else {
+            playing_ = false;
+            time_ = 0.0;
+        }
+    }
+}
+
+}  // namespace engine

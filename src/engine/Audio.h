@@ -1,0 +1,119 @@
+#pragma once
+// Sound over SDL2_mixer: the device, decoded clips, and players that each own
+// one mixer channel. Without a device (headless, or no sound card) everything
+// runs silently but keeps time: clips still know their length and players
+// still stop when a clip has played through. Main thread only; SDL_mixer's
+// audio thread touches nothing of ours.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// SDL_mixer is process-wide: open one device at a time.
+class AudioDevice {
+public:
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Opens 44.1 kHz stereo output. With `silent`, or when no device opens,
+    // runs silently (one log line says which). True when sound is audible.
+    bool Open(bool silent);
+    void Close();
+    bool IsSilent() const { return !open_; }
+
+    // Channels stay with their player until it releases them; more are
+    // allocated on demand.
+    int AcquireChannel();
+    void ReleaseChannel(int channel);
+    int AllocatedChannels() const { return allocated_; }
+
+private:
+    bool open_ = false;
+    int allocated_ = 0;  // channels the mixer has (or would have, silent)
+    int next_ = 0;       // channels handed out so far, free ones included
+    std::vector<int> free_;
+};
+
+class AudioClip {
+public:
+    // nullptr and one log line when the file is missing or not audio. Clips
+    // loaded while the device is silent stay silent.
+    static std::shared_ptr<AudioClip> Load(AudioDevice& device, const std::filesystem::path& file);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    double Length() const { return length_; }  // seconds
+    Mix_Chunk* Chunk() const { return chunk_; }  // null when silent
+
+    std::string name;  // file name without extension
+
+private:
+    AudioClip(Mix_Chunk* chunk, double length) : chunk_(chunk), length_(length) {}
+
+    Mix_Chunk* chunk_;
+    double length_;
+};
+
+// One mixer channel, playing one clip. Its clock runs on the dt given to
+// Update, so play state is the same with and without a device and is
+// repeatable in tests. The device must outlive its players.
+class AudioPlayer {
+public:
+    explicit AudioPlayer(AudioDevice& device);
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // Setting a clip stops the current one.
+    void SetClip(std::shared_ptr<AudioClip> clip);
+    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
+
+    // Plays from the start (restarts when already playing).
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    // False when stopped, paused, or played through.
+    bool IsPlaying() const { return playing_ && !paused_; }
+    bool IsPaused() const { return playing_ && paused_; }
+
+    void SetLoop(bool loop);
+    bool Loop() const { return loop_; }
+    void SetVolume(float volume);  // clamped to 0..1
+    float Volume() const { return volume_; }
+    // Kept and read back only: SDL_mixer cannot shift the pitch of a channel.
+    void SetPitch(float pitch) { pitch_ = pitch; }
+    float Pitch() const { return pitch_; }
+
+    // Position in the clip, seconds.
+    double Time() const { return time_; }
+
+    // Advances the play clock by dt seconds (unscaled frame time).
+    void Update(double dt);
+
+    int Channel() const { return channel_; }
+
+private:
+    bool Audible() const;
+    void ApplyVolume();
+
+    AudioDevice& device_;
+    int channel_;
+    std::shared_ptr<AudioClip> clip_;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool loop_ = false;
+    float volume_ = 1.0f;
+    float pitch_ = 1.0f;
+    double time_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_map>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// How often each renderer address was forgotten. A GPU copy is valid while
+// the count for its renderer is the one it was made under; addresses are
+// reused by later renderers, so a plain "is it alive" set would lie.
+std::unordered_map<SDL_Renderer*, uint64_t>& ForgottenRenderers() {
+    // Never destroyed: a Texture may outlive static destruction.
+    static auto* counts = new std::unordered_map<SDL_Renderer*, uint64_t>();
+    return *counts;
+}
+
+uint64_t GenerationOf(SDL_Renderer* renderer) {
+    auto& counts = ForgottenRenderers();
+    auto it = counts.find(renderer);
+    return it == counts.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* rgba) : surface_(rgba) {}
+
+Texture::~Texture() {
+    DropGpuCopy();
+    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            Log::Error(std::string("texture: cannot convert image to RGBA: ") + SDL_GetError());
+            return nullptr;
+        }
+        surface = converted;
+    }
+    return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        Log::Error("texture: cannot load " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface);
+    if (texture) texture->name = file.string();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(const void* data, size_t size) {
+    return FromSurface(DecodeSurface(data, size, "image bytes"));
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes) {
+    return FromBytes(bytes.data(), bytes.size());
+}
+
+SDL_Surface* Texture::DecodeSurface(const void* data, size_t size, std::string_view source) {
+    SDL_Surface* surface = nullptr;
+    if (data && size > 0) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size))) {
+            surface = IMG_Load_RW(rw, 1);
+        }
+    }
+    if (!surface) {
+        Log::Error("texture: " + std::string(source) + " is not an image (" + std::to_string(size) +
+                   " bytes): " + (size > 0 ? IMG_GetError() : "empty"));
+    }
+    return surface;
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+    if (renderer) ++ForgottenRenderers()[renderer];
+}
+
+int Texture::Width() const { return surface_->w; }
+int Texture::Height() const { return surface_->h; }
+
+std::shared_ptr<Texture> Texture::Grey() const {
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!grey) {
+        Log::Error(std::string("texture: cannot make a grey copy: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_LockSurface(surface_);
+    SDL_LockSurface(grey);
+    // RGBA32 is R, G, B, A in memory order on every platform.
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* in = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        auto* out = static_cast<uint8_t*>(grey->pixels) + y * grey->pitch;
+        for (int x = 0; x < surface_->w; ++x, in += 4, out += 4) {
+            const auto luma = static_cast<uint8_t>((299u * in[0] + 587u * in[1] + 114u * in[2] + 500u) / 1000u);
+            out[0] = out[1] = out[2] = luma;
+            out[3] = in[3];
+        }
+    }
+    SDL_UnlockSurface(grey);
+    SDL_UnlockSurface(surface_);
+    auto texture = std::shared_ptr<Texture>(new Texture(grey));
+    texture->name = name.empty() ? std::string() : name + " (grey)";
+    return texture;
+}
+
+SDL_Texture* Texture::GetFor(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (gpu_ && renderer_ == renderer && rendererGeneration_ == GenerationOf(renderer)) return gpu_;
+    DropGpuCopy();
+    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!gpu_) {
+        if (!gpuFailureLogged_) {
+            Log::Error("texture: renderer refused " + (name.empty() ? std::string("an image") : name) + " (" +
+                       std::to_string(surface_->w) + "x" + std::to_string(surface_->h) + "): " + SDL_GetError());
+            gpuFailureLogged_ = true;
+        }
+        return nullptr;
+    }
+    renderer_ = renderer;
+    rendererGeneration_ = GenerationOf(renderer);
+    return gpu_;
+}
+
+void Texture::DropGpuCopy() {
+    // A copy whose renderer was forgotten is already freed with it.
+    if (gpu_ && rendererGeneration_ == GenerationOf(renderer_)) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    renderer_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/Audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "support/AudioFiles.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioDevice;
+using engine::AudioPlayer;
+
+enum class Mode { Silent, DummyDevice };
+
+std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
+    return info.param == Mode::Silent ? "Silent" : "DummyDevice";
+}
+
+// Runs each case silent and on SDL's dummy driver (a real mixer with no
+// sound card): the play state must not differ.
+class AudioTest : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        testsupport::WriteWav(wav, 0.5);
+        testsupport::WriteOggVorbis(ogg, 0.5);
+        device.Open(GetParam() == Mode::Silent);
+        log.Clear();
+    }
+
+    std::shared_ptr<AudioClip> HalfSecond() {
+        auto clip = AudioClip::Load(device, wav);
+        EXPECT_NE(clip, nullptr) << log.All();
+        return clip;
+    }
+
+    testsupport::LogCapture log;
+    testsupport::TempDir dir{"acorn-audio"};
+    std::filesystem::path wav = dir / "tone.wav";
+    std::filesystem::path ogg = dir / "tone.ogg";
+    AudioDevice device;
+};
+
+TEST_P(AudioTest, ClipsKnowTheirLengthWithOrWithoutADevice) {
+    for (const auto& file : {wav, ogg}) {
+        SCOPED_TRACE(file.string());
+        auto clip = AudioClip::Load(device, file);
+        ASSERT_NE(clip, nullptr) << log.All();
+        EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+        EXPECT_EQ(clip->name, "tone");
+        EXPECT_EQ(clip->Chunk() != nullptr, !device.IsSilent());
+    }
+    EXPECT_EQ(log.Count(), 0u) << log.All();
+}
+
+TEST_P(AudioTest, APlayerStopsWhenTheClipHasPlayedThrough) {
+    AudioPlayer player(device);
+    player.SetClip(HalfSecond());
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    player.Update(0.3);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NEAR(player.Time(), 0.3, 1e-9);
+    player.Update(0.3);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.Time(), 0.0);
+}
+
+TEST_P(AudioTest, ALoopingPlayerKeepsPlayingAndWrapsItsTime) {
+    AudioPlayer player(device);
+    player.SetClip(HalfSecond());
+    player.SetLoop(true);
+    player.Play();
+    for (int i = 0; i < 4; ++i) player.Update(0.3);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NEAR(player.Time(), 0.2, 1e-9);  // 1.2 s into a 0.5 s loop
+    player.SetLoop(false);
+    player.Update(0.35);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_P(AudioTest, PauseHoldsTheClockAndStopRewinds) {
+    AudioPlayer player(device);
+    player.SetClip(HalfSecond());
+    player.Play();
+    player.Update(0.1);
+    player.Pause();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.IsPaused());
+    player.Update(5.0);
+    EXPECT_NEAR(player.Time(), 0.1, 1e-9);
+    player.UnPause();
+    EXPECT_TRUE(player.IsPlaying());
+    player.Update(0.3);
+    EXPECT_TRUE(player.IsPlaying());
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.Time(), 0.0);
+    player.Play();  // plays again from the start
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.Time(), 0.0);
+}
+
+TEST_P(AudioTest, VolumeIsClampedAndPitchIsKept) {
+    AudioPlayer player(device);
+    player.SetVolume(1.5f);
+    EXPECT_EQ(player.Volume(), 1.0f);
+    player.SetVolume(-0.5f);
+    EXPECT_EQ(player.Volume(), 0.0f);
+    player.SetVolume(0.5f);
+    if (!device.IsSilent()) {
+        EXPECT_EQ(Mix_Volume(player.Channel(), -1), MIX_MAX_VOLUME / 2);
+    }
+    player.SetPitch(1.5f);
+    EXPECT_EQ(player.Pitch(), 1.5f);
+}
+
+TEST_P(AudioTest, EachPlayerHasItsOwnChannelAndChannelsGrowOnDemand) {
+    std::vector<std::unique_ptr<AudioPlayer>> players;
+    for (int i = 0; i < 40; ++i) players.push_back(std::make_unique<AudioPlayer>(device));
+    std::set<int> channels;
+    for (const auto& p : players) channels.insert(p->Channel());
+    EXPECT_EQ(channels.size(), players.size());
+    EXPECT_GE(device.AllocatedChannels(), 40);
+    if (!device.IsSilent()) {
+        EXPECT_GE(Mix_AllocateChannels(-1), 40);
+    }
+    const int freed = players[3]->Channel();
+    players[3].reset();
+    EXPECT_EQ(AudioPlayer(device).Channel(), freed);
+}
+
+TEST_P(AudioTest, AMissingOrBrokenFileGivesNothingAndOneLogLine) {
+    EXPECT_EQ(AudioClip::Load(device, dir / "absent.wav"), nullptr);
+    EXPECT_EQ(log.Problems(), 1u) << log.All();
+    std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF....WAVEjunkjunkjunk";
+    EXPECT_EQ(AudioClip::Load(device, dir / "broken.wav"), nullptr);
+    EXPECT_EQ(log.Problems(), 2u) << log.All();
+    AudioPlayer player(device);
+    player.Play();  // no clip: nothing to play
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AudioTest, ::testing::Values(Mode::Silent, Mode::DummyDevice), ModeName);
+
+TEST(AudioDeviceTest, SilentOpenSaysSoOnceAndStaysSilent) {
+    testsupport::LogCapture log;
+    AudioDevice device;
+    EXPECT_FALSE(device.Open(true));
+    EXPECT_TRUE(device.IsSilent());
+    EXPECT_EQ(log.Count(), 1u) << log.All();
+}
+
+}  // namespace
