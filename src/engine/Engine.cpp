@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options)
         std::abort();
     }
     g_engine = this;
+    SetRoutineClock({});  // routines started before the first frame wait from time 0
     clock_.SetTargetFrameRate(options_.targetFrameRate);
     if (options_.wallClock) clock_.SetWallClock(*options_.wallClock);
     paths_ = Paths::Resolve(options_.resourcesDir, options_.dataDir);

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "util/UtilsCheck.h"
+#include "util/UtilsObjectTransform.h"
+
+namespace {
+
+struct Base : engine::Component {};
+struct Derived : Base {};
+struct Other : engine::Component {};
+
+TEST(UtilsObjectTransform, CastsOrGivesTheDefault) {
+    engine::Log::SetStderrEnabled(false);
+    int warnings = 0;
+    int id = engine::Log::Subscribe([&](engine::LogLevel l, std::string_view) { warnings += l == engine::LogLevel::Warning; });
+
+    EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any(5)), 5);
+    EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any()), 0);
+    EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any(std::string("5")), false), 0);
+    EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any(2.5)), 0);
+
+    Derived d;
+    Other o;
+    engine::Component* asComponent = &d;
+    EXPECT_EQ(UtilsObjectTransform::Tranform<Base*>(asComponent), &d);
+    EXPECT_EQ(UtilsObjectTransform::Tranform<Base*>(static_cast<engine::Component*>(&o)), nullptr);
+
+    engine::Log::Unsubscribe(id);
+    engine::Log::SetStderrEnabled(true);
+    EXPECT_EQ(warnings, 2);  // the double and the Other; the quiet one and the empty value say nothing
+}
+
+TEST(UtilsCheck, NullChecks) {
+    int x = 0;
+    std::vector<int*> full{&x, &x}, holed{&x, nullptr};
+    const std::vector<int*>* missing = nullptr;
+    EXPECT_TRUE(UtilsCheck::IsNull(static_cast<int*>(nullptr)));
+    EXPECT_TRUE(UtilsCheck::IsNull(std::any()));
+    EXPECT_FALSE(UtilsCheck::HasNull("full", full));
+    EXPECT_TRUE(UtilsCheck::HasNull("holed", holed));
+    EXPECT_TRUE(UtilsCheck::HasNull("missing", missing));
+}
+
+}  // namespace
