@@ -1,0 +1,186 @@
+// Every reader of outside JSON text is fed the public JSON test suite and a
+// few cases of our own, as a resources file and as a persistent-data
+// override: it must answer (the table, or its fallback) without crashing,
+// hanging or growing without bound.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DataTestSupport.h"
+#include "data/records/Achievement.h"
+#include "data/records/GameTipData.h"
+#include "data/settings/SettingManager.h"
+#include "data/table/JsonText.h"
+#include "data/tables/TableFruit.h"
+#include "data/tables/VelkPianoData.h"
+#include "util/UtilsUnicode.h"
+
+namespace {
+
+using datatest::DataTest;
+namespace fs = std::filesystem;
+
+const fs::path kCorpus = fs::path(ACORN_SOURCE_DIR) / ".." / "shared" / "corpus" / "jsontestsuite";
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<fs::path> CorpusFiles() {
+    std::vector<fs::path> files;
+    for (const char* dir : {"test_parsing", "test_transform"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(kCorpus / dir, ec))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The value the override rule reads from `text`, if any.
+std::optional<JsonData> AsOverride(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    return JsonText::Parse(UtilsUnicode::UnicodeToChinese(text));
+}
+
+long MaxRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+class RobustnessTest : public DataTest {
+protected:
+    // The rows a loaded fruit table should have from `parsed`.
+    static int ExpectedRows(const std::optional<JsonData>& parsed) {
+        return parsed && parsed->is_object() ? static_cast<int>(parsed->size()) : 0;
+    }
+    void LoadEveryReader() {
+        TableFruit::Inst().Reset();
+        GameTipData::Inst().Reset();
+        Achievement::Inst().Reset();
+        VelkPianoData::ReloadAllDatas();
+        VelkPianoData::AllDatas();
+        SettingManager::inst().Init();
+    }
+    void WriteAll(const fs::path& folder, const std::string& text) {
+        for (const char* name : {"table/fruit.txt", "table/game_tip.txt", "table/achievement.txt", "table/piano.txt"})
+            datatest::IsolatedEngine::Write(folder / name, text);
+    }
+};
+
+TEST_F(RobustnessTest, JsonTestSuiteThroughEveryReader) {
+    const auto files = CorpusFiles();
+    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not at " << kCorpus;
+    EXPECT_EQ(files.size(), 340u);
+    const std::string sentinel = R"({"1":{"int_id":1,"str_desc_cn":"哨兵"}})";
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string text = Read(file);
+
+        // As the resources text: the table or, when it does not parse, an
+        // empty table with one error line.
+        WriteAll(e.resourcesDir(), text);
+        datatest::IsolatedEngine::Write(e.resourcesDir() / "setup.txt", text);
+        fs::remove_all(e.dataDir() / "table");
+        log.lines.clear();
+        TableFruit::Inst().Reset();
+        std::string error;
+        const auto parsed = JsonText::Parse(text, &error);
+        EXPECT_EQ(TableFruit::Inst().Count(), ExpectedRows(parsed));
+        EXPECT_LE(log.Count(engine::LogLevel::Error), 1);
+        LoadEveryReader();
+        if (!parsed || !parsed->is_object()) {
+            EXPECT_EQ(SettingManager::inst().LogoCount, 5);
+            EXPECT_EQ(TableFruit::Inst().AllDataCsBases().size(), 0u);
+        }
+
+        // As the override of a good resources text: the override when it
+        // parses after its lines are joined and escapes resolved, else the
+        // resources text.
+        WriteAll(e.resourcesDir(), sentinel);
+        WriteAll(e.dataDir(), text);
+        datatest::IsolatedEngine::Write(e.appDataDir() / "setup.txt", text);
+        TableFruit::Inst().Reset();
+        const auto asOverride = AsOverride(text);
+        if (asOverride) {
+            EXPECT_EQ(TableFruit::Inst().Count(), ExpectedRows(asOverride));
+        } else {
+            ASSERT_NE(TableFruit::Inst().GetDataCs("1"), nullptr);
+            EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn, "哨兵");
+        }
+        LoadEveryReader();
+        fs::remove(e.appDataDir() / "setup.txt");
+    }
+    EXPECT_LT(MaxRssMegabytes(), 1024);
+}
+
+TEST_F(RobustnessTest, RowsThatAreNotObjectsReadAsDefaults) {
+    Resource("table/fruit.txt", R"({"1":5,"2":"x","3":[1,2],"4":null,"5":{"int_id":5,"str_desc_cn":"五"}})");
+    TableFruit::Inst().Reset();
+    EXPECT_EQ(TableFruit::Inst().Count(), 5);
+    for (const char* key : {"1", "2", "3"}) {
+        ASSERT_NE(TableFruit::Inst().GetDataCs(key), nullptr) << key;
+        EXPECT_EQ(TableFruit::Inst().GetDataCs(key)->id, 0);
+        EXPECT_EQ(TableFruit::Inst().GetDataCs(key)->desc_cn, "");
+    }
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("4"), nullptr);
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("5")->desc_cn, "五");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(RobustnessTest, TenMegabyteStringsLoadBothWays) {
+    const std::string big(10 << 20, 'a');
+    Resource("table/fruit.txt", R"({"1":{"str_desc_cn":")" + big + R"("}})");
+    TableFruit::Inst().Reset();
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn.size(), big.size());
+    Override("table/fruit.txt", R"({"1":{"str_desc_en":")" + big + R"("}})");
+    TableFruit::Inst().Reset();
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_en.size(), big.size());
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn, "");
+}
+
+struct EscapeCase {
+    const char* override;
+    const char* expected;  // nullptr: the resources text is used
+};
+
+class EscapeTest : public RobustnessTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeTest, OverrideEscapesAreResolvedBeforeParsing) {
+    Resource("table/fruit.txt", R"({"1":{"str_desc_cn":"resources"}})");
+    Override("table/fruit.txt", GetParam().override);
+    TableFruit::Inst().Reset();
+    auto fruit = TableFruit::Inst().GetDataCs("1");
+    ASSERT_NE(fruit, nullptr);
+    EXPECT_EQ(fruit->desc_cn, GetParam().expected ? GetParam().expected : "resources");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, EscapeTest,
+    ::testing::Values(EscapeCase{R"({"1":{"str_desc_cn":"\u82f9\u679c"}})", "苹果"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"\ud83c\udf4e"}})", "🍎"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"\ud800"}})", "\xEF\xBF\xBD"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"a\u0022b"}})", nullptr},
+                      EscapeCase{R"({"1":{"str_desc_cn":"nul\u0000"}})", nullptr},
+                      EscapeCase{R"({"1":{"str_desc_cn":"tab\tx"}})", nullptr},
+                      EscapeCase{R"({"1":{"str_desc_cn":"\\u0041"}})", "A"},
+                      EscapeCase{"\xEF\xBB\xBF{\"1\":{\"str_desc_cn\":\"bom\"}}", "bom"}));
+
+TEST_F(RobustnessTest, ByteOrderMarkAndDeepNestingInTheResourcesText) {
+    Resource("table/fruit.txt", "\xEF\xBB\xBF{\"1\":{\"str_desc_cn\":\"bom\"}}");
+    TableFruit::Inst().Reset();
+    EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn, "bom");
+    Resource("table/fruit.txt", R"({"1":{"str_desc_cn":)" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+    TableFruit::Inst().Reset();
+    EXPECT_EQ(TableFruit::Inst().Count(), 0);
+    EXPECT_TRUE(log.Has("nested deeper"));
+}
+
+}  // namespace
