@@ -1,0 +1,54 @@
+#include "toolkit/Anchor.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "toolkit/UISystem.h"
+#include "toolkit/Widget.h"
+
+namespace toolkit {
+
+Anchor::Anchor() { WantHooks(0); }
+
+Anchor::~Anchor() {
+    if (registered_) UISystem::Get().RemoveScreenAnchor(this);
+}
+
+void Anchor::OnEnable() {
+    if (!registered_) UISystem::Get().AddScreenAnchor(this);
+    registered_ = true;
+    UpdatePosition();
+}
+
+void Anchor::OnDisable() {
+    if (registered_) UISystem::Get().RemoveScreenAnchor(this);
+    registered_ = false;
+}
+
+void Anchor::UpdatePosition() {
+    std::array<glm::vec3, 4> c;  // bottom-left, top-left, top-right, bottom-right
+    if (Widget* w = container.Get())
+        c = w->worldCorners();
+    else if (!UISystem::Get().ScreenCorners(gameObject(), c))
+        return;
+    glm::vec2 f{0.5f, 0.5f};
+    switch (side) {
+        case Side::BottomLeft: f = {0, 0}; break;
+        case Side::Left: f = {0, 0.5f}; break;
+        case Side::TopLeft: f = {0, 1}; break;
+        case Side::Top: f = {0.5f, 1}; break;
+        case Side::TopRight: f = {1, 1}; break;
+        case Side::Right: f = {1, 0.5f}; break;
+        case Side::BottomRight: f = {1, 0}; break;
+        case Side::Bottom: f = {0.5f, 0}; break;
+        case Side::Center: break;
+    }
+    f += relativeOffset;
+    glm::vec3 right = c[3] - c[0], up = c[1] - c[0];
+    glm::vec3 p = c[0] + right * f.x + up * f.y + glm::vec3(pixelOffset, 0);
+    glm::vec3 cur = transform().position();
+    p.z = cur.z;
+    if (glm::length(p - cur) > 1e-3f) transform().SetPosition(p);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,138 @@
+#include "toolkit/Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ResourceLoader.h"
+#include "engine/Texture.h"
+#include "toolkit/AssetTypes.h"
+
+namespace toolkit {
+namespace {
+using json = nlohmann::ordered_json;
+
+bool ReadInts(const json& j, int* out, std::size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return false;
+        double v = j[i].get<double>();
+        if (!(v >= -1e6 && v <= 1e6)) return false;
+        out[i] = static_cast<int>(v);
+    }
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
+    auto* e = engine::Engine::Current();
+    if (!e) return nullptr;
+    EnsureAssetTypes(e->resources());
+    return e->resources().Load<Atlas>(path);
+}
+
+std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& path, engine::ResourceLoader& loader) {
+    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+        engine::Log::Error("atlas " + path + ": not an atlas (a JSON object with \"sprites\" is expected)");
+        return nullptr;
+    }
+    auto atlas = std::make_shared<Atlas>(path);
+    std::shared_ptr<engine::Texture> sheet;
+    if (auto it = doc.find("sheet"); it != doc.end() && it->is_string()) {
+        sheet = loader.LoadTexture(it->get<std::string>());
+        if (!sheet) engine::Log::Error("atlas " + path + ": sheet image '" + it->get<std::string>() + "' is missing");
+    }
+    for (auto& [name, entry] : doc["sprites"].items()) {
+        AtlasSprite s;
+        s.name = name;
+        if (!entry.is_object()) {
+            engine::Log::Error("atlas " + path + ": sprite '" + name + "' is not an object");
+            continue;
+        }
+        if (auto img = entry.find("image"); img != entry.end() && img->is_string()) {
+            s.texture = loader.LoadTexture(img->get<std::string>());
+            if (!s.texture) {
+                engine::Log::Error("atlas " + path + ": image of sprite '" + name + "' is missing");
+                continue;
+            }
+            s.rect = {0, 0, s.texture->Width(), s.texture->Height()};
+            int r[4];
+            if (auto rect = entry.find("rect"); rect != entry.end() && ReadInts(*rect, r, 4))
+                s.rect = {r[0], r[1], r[2], r[3]};
+        } else if (auto rect = entry.find("rect"); rect != entry.end()) {
+            int r[4];
+            if (!sheet || !ReadInts(*rect, r, 4)) {
+                engine::Log::Error("atlas " + path + ": sprite '" + name + "' has no image and no usable sheet rectangle");
+                continue;
+            }
+            s.texture = sheet;
+            s.rect = {r[0], r[1], r[2], r[3]};
+        } else {
+            engine::Log::Error("atlas " + path + ": sprite '" + name + "' has neither \"image\" nor \"rect\"");
+            continue;
+        }
+        const int tw = s.texture->Width(), th = s.texture->Height();
+        if (s.rect.w <= 0 || s.rect.h <= 0 || s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > tw ||
+            s.rect.y + s.rect.h > th) {
+            engine::Log::Error("atlas " + path + ": rectangle of sprite '" + name + "' lies outside its image");
+            continue;
+        }
+        int b[4];
+        if (auto border = entry.find("border"); border != entry.end()) {
+            if (ReadInts(*border, b, 4) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0 &&
+                b[0] + b[2] <= s.rect.w && b[1] + b[3] <= s.rect.h)
+                s.border = {b[0], b[1], b[2], b[3]};
+            else
+                engine::Log::Warning("atlas " + path + ": border of sprite '" + name + "' ignored (4 pixel sizes within the sprite expected)");
+        }
+        atlas->AddSprite(std::move(s));
+    }
+    return atlas;
+}
+
+PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
+    PixelInfo info;
+    const SDL_Surface* s = texture.Surface();
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return info;
+    // RGBA32: bytes R, G, B, A.
+    const auto* base = static_cast<const unsigned char*>(s->pixels);
+    const unsigned char* first = base + r.y * s->pitch + r.x * 4;
+    info.opaque = info.uniform = true;
+    info.color = {first[0], first[1], first[2], first[3]};
+    for (int y = 0; y < r.h && (info.opaque || info.uniform); ++y) {
+        const unsigned char* p = base + (r.y + y) * s->pitch + r.x * 4;
+        for (int x = 0; x < r.w; ++x, p += 4) {
+            if (p[3] != 255) info.opaque = false;
+            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) info.uniform = false;
+        }
+    }
+    return info;
+}
+
+void Atlas::AddSprite(AtlasSprite sprite) {
+    if (sprite.texture) {
+        sprite.whole = AnalysePixels(*sprite.texture, sprite.rect);
+        const SDL_Rect& r = sprite.rect;
+        const int xs[4] = {r.x, r.x + sprite.border.x, r.x + r.w - sprite.border.z, r.x + r.w};
+        const int ys[4] = {r.y, r.y + sprite.border.w, r.y + r.h - sprite.border.y, r.y + r.h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                sprite.slices[row * 3 + col] = AnalysePixels(
+                    *sprite.texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
+    }
+    if (!sprites_.count(sprite.name)) order_.push_back(sprite.name);
+    std::string key = sprite.name;
+    sprites_[key] = std::move(sprite);
+}
+
+const AtlasSprite* Atlas::GetSprite(std::string_view name) const {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+    if (!name.empty() && reportedMissing_.insert(std::string(name)).second)
+        engine::Log::Warning("atlas " + name_ + ": no sprite named '" + std::string(name) + "'");
+    return nullptr;
+}
+
+bool Atlas::HasSprite(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+
+}  // namespace toolkit

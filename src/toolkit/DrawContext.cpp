@@ -1,0 +1,123 @@
+#include "toolkit/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Texture.h"
+#include "toolkit/Atlas.h"
+#include "toolkit/ScaleCache.h"
+
+namespace toolkit {
+namespace {
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+float DrawContext::pixelsPerUnit() const { return glm::length(glm::vec2(toScreen[1])); }
+
+void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SDL_Rect& src, glm::vec4 local,
+                       const Color& color, bool flipX, bool flipY, const PixelInfo* info) {
+    if (!texture) return;
+    const float a = color.a * alpha;
+    if (a <= 0.002f || src.w <= 0 || src.h <= 0) return;
+    if (flipX) std::swap(local.x, local.z);
+    if (flipY) std::swap(local.y, local.w);
+    const glm::vec2 p0 = ToScreen({local.x, local.y});
+    const glm::vec2 p1 = ToScreen({local.z, local.y});
+    const glm::vec2 p3 = ToScreen({local.x, local.w});
+    // Far off screen, or not a number at all: nothing to draw.
+    for (glm::vec2 p : {p0, p1, p3})
+        if (!(std::abs(p.x) < 1e7f && std::abs(p.y) < 1e7f)) return;
+    const glm::vec2 u = p1 - p0, v = p3 - p0;
+    const bool axisAligned = std::abs(u.y) < 0.01f && std::abs(v.x) < 0.01f;
+    int flip = SDL_FLIP_NONE;
+    SDL_Rect dst;
+    SDL_FRect fdst;
+    double angle = 0;
+    if (axisAligned) {
+        if (p1.x < p0.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (p3.y > p0.y) flip |= SDL_FLIP_VERTICAL;
+        int left = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+        int right = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+        int top = static_cast<int>(std::lround(std::min(p0.y, p3.y)));
+        int bottom = static_cast<int>(std::lround(std::max(p0.y, p3.y)));
+        if (right <= left || bottom <= top) return;
+        dst = {left, top, right - left, bottom - top};
+        if (!Overlaps(dst, bounds)) return;
+    } else {
+        const float w = glm::length(u), h = glm::length(v);
+        if (w < 0.5f || h < 0.5f) return;
+        angle = std::atan2(u.y, u.x) * 180.0 / M_PI;
+        const glm::vec2 c = p0 + (u + v) * 0.5f;
+        fdst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        // The texture's downward direction after turning, against where the
+        // widget's bottom edge really is: opposite means mirrored.
+        const double r = angle * M_PI / 180.0;
+        const glm::vec2 down(static_cast<float>(-std::sin(r)), static_cast<float>(std::cos(r)));
+        if (glm::dot(down, -v) < 0) flip |= SDL_FLIP_VERTICAL;
+        const float reach = std::max(w, h);
+        SDL_Rect box{static_cast<int>(c.x - reach), static_cast<int>(c.y - reach), static_cast<int>(2 * reach) + 1,
+                     static_cast<int>(2 * reach) + 1};
+        if (!Overlaps(box, bounds)) return;
+    }
+
+    if (stats) ++stats->quads;
+    const Uint8 alphaByte = ColorByte(a);
+    // One colour: a filled rectangle, no image at all.
+    if (axisAligned && info && info->uniform) {
+        const SDL_Color& u = info->color;
+        const Uint8 fa = static_cast<Uint8>((u.a * alphaByte + 127) / 255);
+        if (fa == 0) return;
+        SDL_SetRenderDrawBlendMode(renderer, fa == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>((u.r * ColorByte(color.r) + 127) / 255),
+                               static_cast<Uint8>((u.g * ColorByte(color.g) + 127) / 255),
+                               static_cast<Uint8>((u.b * ColorByte(color.b) + 127) / 255), fa);
+        SDL_RenderFillRect(renderer, &dst);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const bool opaque = info && info->opaque && alphaByte == 255;
+    std::shared_ptr<engine::Texture> stretched;
+    SDL_Rect from = src;
+    if (axisAligned && scaleCache && (dst.w != src.w || dst.h != src.h) && dst.w * dst.h >= ScaleCache::kMinArea) {
+        stretched = scaleCache->Get(texture, src, dst.w, dst.h, opaque);
+        if (stretched) from = {0, 0, dst.w, dst.h};
+    }
+    engine::Texture& image = stretched ? *stretched : *texture;
+    SDL_Texture* t = image.GetFor(renderer);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    SDL_SetTextureAlphaMod(t, alphaByte);
+    // Opaque pixels need no blending: copying is faster.
+    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (axisAligned && flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(renderer, t, &from, &dst);
+    else if (axisAligned)
+        SDL_RenderCopyEx(renderer, t, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyExF(renderer, t, &from, &fdst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+void DrawContext::Triangles(engine::Texture& texture, const std::vector<glm::vec2>& local,
+                            const std::vector<glm::vec2>& uv, const Color& color) {
+    const float a = color.a * alpha;
+    if (a <= 0.002f || local.size() < 3 || local.size() != uv.size()) return;
+    SDL_Texture* t = texture.GetFor(renderer);
+    if (!t) return;
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    SDL_Color c{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(a)};
+    std::vector<SDL_Vertex> verts(local.size());
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        glm::vec2 p = ToScreen(local[i]);
+        if (!(std::abs(p.x) < 1e7f && std::abs(p.y) < 1e7f)) return;
+        verts[i] = {{p.x, p.y}, c, {uv[i].x / tw, uv[i].y / th}};
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    if (stats) stats->quads += static_cast<int>(verts.size() / 3);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,48 @@
+#pragma once
+// A font face read once into memory, opened by SDL2_ttf at each pixel size,
+// outline width and style that is asked for. Fonts belong to the engine run:
+// hold them through labels (which live in the world), not past the engine.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace toolkit {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+class Font {
+public:
+    // The bundled system CJK font (WenQuanYi Micro Hei), else DejaVu Sans;
+    // nullptr (logged once) when neither exists.
+    static std::shared_ptr<Font> Default();
+    // nullptr (with a log line) when the file cannot be read.
+    static std::shared_ptr<Font> FromFile(const std::filesystem::path& file);
+    // From the bytes of a .ttf/.ttc/.otf file; `name` is for logs.
+    static std::shared_ptr<Font> FromBytes(std::string bytes, std::string name);
+    // A font of the resources folder (path without extension); the default
+    // font, after one log line, when it is missing.
+    static std::shared_ptr<Font> Load(std::string_view path);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The face at a pixel size (clamped to 1..512); nullptr when SDL2_ttf is
+    // not running or refuses the face (logged once per font).
+    TTF_Font* Get(int pixelSize, int outline = 0, FontStyle style = FontStyle::Normal);
+    const std::string& name() const { return name_; }
+
+private:
+    Font(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+
+    std::string bytes_;
+    std::string name_;
+    std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
+    bool failureLogged_ = false;
+};
+
+}  // namespace toolkit

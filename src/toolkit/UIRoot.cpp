@@ -1,0 +1,83 @@
+#include "toolkit/UIRoot.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "toolkit/Panel.h"
+#include "toolkit/UICamera.h"
+#include "toolkit/UISystem.h"
+
+namespace toolkit {
+
+UIRoot::UIRoot() { WantHooks(0); }
+
+UIRoot::~UIRoot() {
+    if (registered_) UISystem::Get().RemoveRoot(this);
+}
+
+void UIRoot::OnEnable() {
+    if (!registered_) UISystem::Get().AddRoot(this);
+    registered_ = true;
+    UpdateScale();
+}
+
+void UIRoot::OnDisable() {
+    if (registered_) UISystem::Get().RemoveRoot(this);
+    registered_ = false;
+}
+
+namespace {
+glm::vec2 ScreenPixels() {
+    auto* e = engine::Engine::Current();
+    if (!e) return {1280, 720};
+    auto [w, h] = e->screenSize();
+    return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
+}  // namespace
+
+float UIRoot::activeHeight() const {
+    glm::vec2 s = ScreenPixels();
+    float mh = static_cast<float>(std::max(manualHeight, 1)), mw = static_cast<float>(std::max(manualWidth, 1));
+    switch (scaling) {
+        case Scaling::FitHeight: return mh;
+        case Scaling::FitWidth: return mw * s.y / s.x;
+        case Scaling::FitBoth: return std::max(mh, mw * s.y / s.x);
+    }
+    return mh;
+}
+
+glm::vec2 UIRoot::visibleSize() const {
+    glm::vec2 s = ScreenPixels();
+    float h = activeHeight();
+    return {h * s.x / s.y, h};
+}
+
+float UIRoot::pixelSizeAdjustment() const { return activeHeight() / ScreenPixels().y; }
+
+void UIRoot::UpdateScale() {
+    float size = activeHeight() * 0.5f * transform().lossyScale().y;
+    for (UICamera* c : gameObject().GetComponentsInChildren<UICamera>()) {
+        if (auto* cam = c->camera(); cam && cam->orthographicSize != size) {
+            cam->orthographicSize = size;
+            engine::Engine::NotifyVisualChange();
+        }
+    }
+}
+
+UIRoot* UIRoot::Create(engine::World& world, const std::string& name) {
+    engine::GameObject* go = world.CreateGameObject(name);
+    auto* root = go->AddComponent<UIRoot>();
+    go->AddComponent<Panel>();
+    engine::GameObject* cam = world.CreateGameObject("Camera", go);
+    cam->AddComponent<engine::Camera>();
+    cam->AddComponent<UICamera>();
+    root->UpdateScale();
+    return root;
+}
+
+UIRoot* UIRoot::Find(const engine::GameObject& go) { return go.GetComponentInParent<UIRoot>(); }
+
+}  // namespace toolkit

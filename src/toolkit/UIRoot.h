@@ -1,0 +1,53 @@
+#pragma once
+// The scaling root of the UI: a design space of `manualWidth` x
+// `manualHeight` units (1280 x 720), y up, origin at the centre, fitted to
+// the screen (by default the height fills the screen and the width follows
+// its aspect). The root keeps its own transform at scale 1; it sets the
+// orthographic size of the UI cameras below it, so one design unit is
+// screen height / 720 pixels.
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+class World;
+}
+
+namespace toolkit {
+
+class UICamera;
+
+class UIRoot : public engine::Component {
+public:
+    enum class Scaling { FitHeight, FitWidth, FitBoth };
+
+    UIRoot();
+    ~UIRoot() override;
+
+    int manualWidth = 1280;
+    int manualHeight = 720;
+    Scaling scaling = Scaling::FitHeight;
+
+    // Design units shown on the screen's height and width.
+    float activeHeight() const;
+    glm::vec2 visibleSize() const;
+    // Design units per screen pixel.
+    float pixelSizeAdjustment() const;
+    // Sets the orthographic size of the UI cameras below (layout pass).
+    void UpdateScale();
+
+    // A UI root object named `name` with a UI camera child "Camera" and a
+    // panel, the usual start of a UI tree built in code.
+    static UIRoot* Create(engine::World& world, const std::string& name = "UIRoot");
+    // The root above `go`, or nullptr.
+    static UIRoot* Find(const engine::GameObject& go);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool registered_ = false;
+};
+
+}  // namespace toolkit

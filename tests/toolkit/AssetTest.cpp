@@ -1,0 +1,117 @@
+// Atlas files, fonts and text layout.
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "ToolkitTestSupport.h"
+#include "toolkit/Font.h"
+#include "toolkit/Label.h"
+#include "toolkit/TextLayout.h"
+
+namespace {
+using namespace tktest;
+using namespace toolkit;
+
+struct Assets : UiTest {
+    LogCapture log;
+    void Png(const std::string& path, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        std::filesystem::create_directories((e.resourcesDir() / path).parent_path());
+        IMG_SavePNG(s, (e.resourcesDir() / (path + ".png")).c_str());
+        SDL_FreeSurface(s);
+    }
+};
+
+TEST_F(Assets, AtlasNamesRectanglesOfASheetOrWholeImagesWithBorders) {
+    Png("ui/sheet", 64, 64);
+    Png("ui/star", 20, 10);
+    e.resourcesDir().Write("ui/common.atlas", R"({"sheet": "ui/sheet", "sprites": {
+        "btn": {"rect": [0, 0, 40, 20], "border": [5, 6, 7, 8]},
+        "star": {"image": "ui/star"},
+        "outside": {"rect": [50, 50, 30, 30]},
+        "bad_border": {"rect": [0, 20, 10, 10], "border": [9, 0, 9, 0]},
+        "nothing": {},
+        "gone": {"image": "ui/missing"}}})");
+    auto atlas = Atlas::Load("ui/common");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas, Atlas::Load("ui/common"));  // cached
+    EXPECT_EQ(atlas->GetListOfSprites(), (std::vector<std::string>{"btn", "star", "bad_border"}));
+    const AtlasSprite* btn = atlas->GetSprite("btn");
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->rect.w, 40);
+    EXPECT_EQ(btn->border, glm::ivec4(5, 6, 7, 8));
+    const AtlasSprite* star = atlas->GetSprite("star");
+    EXPECT_EQ(star->rect.w, 20);
+    EXPECT_EQ(star->rect.h, 10);
+    EXPECT_FALSE(atlas->GetSprite("bad_border")->hasBorder());
+    EXPECT_EQ(log.Count("'outside' lies outside"), 1);
+    EXPECT_EQ(log.Count("'nothing' has neither"), 1);
+    EXPECT_EQ(log.Count("sprite 'gone' is missing"), 1);
+    EXPECT_EQ(log.Count("border of sprite 'bad_border'"), 1);
+    EXPECT_EQ(atlas->GetSprite("unknown"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("unknown"), nullptr);
+    EXPECT_EQ(log.Count("no sprite named 'unknown'"), 1);
+}
+
+TEST_F(Assets, TextThatIsNoAtlasGivesNothing) {
+    e.resourcesDir().Write("ui/bad.atlas", R"({"sprites": [1, 2]})");
+    EXPECT_EQ(Atlas::Load("ui/bad"), nullptr);
+    EXPECT_EQ(log.Count("atlas ui/bad: not an atlas"), 1);
+}
+
+TEST_F(Assets, FontsComeFromTheResourcesFolderOrFallBackToTheDefault) {
+    auto def = Font::Default();
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def, Font::Default());
+    EXPECT_EQ(Font::Load("fonts/none"), def);
+    EXPECT_EQ(log.Count("fonts/none"), 1);
+    auto* label = Make("L")->AddComponent<Label>();
+    label->SetText("你好 Hello");
+    label->ProcessText();
+    EXPECT_GT(label->width(), 80);
+    EXPECT_GT(label->height(), 20);
+}
+
+TEST_F(UiTest, LinesBreakAtSpacesAndBetweenChineseCharacters) {
+    TTF_Font* f = Font::Default()->Get(20);
+    ASSERT_NE(f, nullptr);
+    int spaceW = 0, h = 0, oneW = 0, twoWordsW = 0;
+    TTF_SizeUTF8(f, "the ", &spaceW, &h);
+    TTF_SizeUTF8(f, "aa aa", &twoWordsW, &h);
+    TTF_SizeUTF8(f, "一二三四", &oneW, &h);
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"aa aa aa", twoWordsW - 1, {"aa", "aa", "aa"}},
+        {"aa aa aa", twoWordsW + 1, {"aa aa", "aa"}},
+        {"一二三四五六七八", oneW + 2, {"一二三四", "五六七八"}},
+        {"一二三，四五六", oneW - 2, {"一二", "三，四", "五六"}},  // "，" never starts a line
+        {"line one\nline two", 0, {"line one", "line two"}},
+        {"abcdefghijklmnopqrstuvwxyz", spaceW, {}},  // cut where it must be
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) {
+        TextLines t = BreakLines(f, c.text, c.width, 0, 0);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(t.lines, c.lines) << c.text;
+        }
+        for (auto& line : t.lines) {
+            int w = 0;
+            TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            if (c.width > 0 && line.size() > 3) {
+                EXPECT_LE(w, c.width) << line;
+            }
+        }
+    }
+    EXPECT_EQ(BreakLines(f, "a\nb\nc\nd", 0, 2, 0).lines.size(), 2u);
+}
+
+TEST(TextUtf8, BrokenBytesDecodeAsReplacementAndNeverOverrun) {
+    std::string s = "a\xE4\xBD\xA0\xFF\xE4\xBD";  // 'a', 你, a bad byte, a cut sequence
+    std::vector<char32_t> got;
+    for (std::size_t i = 0; i < s.size();) got.push_back(NextCodePoint(s, i));
+    EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'你', 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
