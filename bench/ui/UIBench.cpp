@@ -1,0 +1,234 @@
+// Speed of the UI framework: a 100-object window template instantiated and
+// bound, a full window cycle (create, init, show, hide, destroy), and a list
+// view refilled with 100 records (which must create no object once filled).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+#include "toolkit/Label.h"
+#include "toolkit/Sprite.h"
+#include "ui/components/UIComponentTypes.h"
+#include "ui/components/list/CgListView.h"
+#include "ui/overlay/CgMaskManager.h"
+#include "ui/root/AllUIManager.h"
+#include "ui/root/CgUIConfig.h"
+#include "ui/window/WindowInst.h"
+#include "ui/window/WindowManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 100 objects: a background, a close button, 4 inner panels, and 94
+// buttons (sprite + collider) and labels in rows.
+std::string WindowTemplate() {
+    std::string children = R"({"name": "backGround", "components": [{"Sprite": {"atlas": "Common",
+        "sprite": "window_frame", "type": "Sliced", "width": 1100, "height": 640}}]},
+      {"name": "closeBtn", "position": [500, 280, 0], "components": [{"Sprite": {"atlas": "Common",
+        "sprite": "btn_close", "width": 80, "height": 80, "depth": 4}}, {"BoxCollider": {}}, {"Button": {}}]})";
+    for (int p = 0; p < 4; ++p)
+        children += R"(, {"name": "panel)" + std::to_string(p) + R"(", "components": [{"Panel": {"depth": )" +
+                    std::to_string(p + 1) + "}}]}";
+    for (int k = 0; k < 94; ++k) {
+        std::string pos = "[" + std::to_string(-450 + (k % 10) * 100) + ", " + std::to_string(200 - (k / 10) * 50) + ", 0]";
+        if (k % 2 == 0)
+            children += R"(, {"name": "btn_)" + std::to_string(k) + R"(", "position": )" + pos +
+                        R"(, "components": [{"Sprite": {"atlas": "Common", "sprite": "btn_green", "type": "Sliced",
+                        "width": 90, "height": 44, "depth": 2}}, {"BoxCollider": {}}]})";
+        else
+            children += R"(, {"name": "lab_)" + std::to_string(k) + R"(", "position": )" + pos +
+                        R"(, "components": [{"Label": {"text": "标签 )" + std::to_string(k) + R"(", "depth": 3}}]})";
+    }
+    return R"({"name": "benchwindow", "components": [{"Panel": {}}], "children": [)" + children + "]}";
+}
+
+std::string ListTemplate() {
+    return R"({"name": "list", "children": [
+      {"name": "Scroll View", "components": [{"Panel": {"depth": 5, "clipping": "Clip", "clipRegion": [0, 0, 1000, 600]}},
+                                             {"ScrollView": {}}],
+       "children": [{"name": "Grid", "components": [{"Grid": {"maxPerLine": 5, "cellWidth": 200, "cellHeight": 120}}],
+         "children": [{"name": "Item", "components": [
+             {"Sprite": {"atlas": "Common", "sprite": "btn_blue", "type": "Sliced", "width": 180, "height": 100}},
+             {"BoxCollider": {}}, {"CgListItem": {}}],
+           "children": [{"name": "txt", "components": [{"Label": {"text": "", "depth": 2}}]}]}]}]}]})";
+}
+
+// An AutoProduce-style window binding twenty children by path.
+class BenchWindow : public Window {
+public:
+    static BenchWindow* inst() { return LoadWindowByPath(inst_, "UI/Bench/benchwindow"); }
+    std::vector<engine::Handle<toolkit::Sprite>> btn;
+    std::vector<engine::Handle<toolkit::Label>> lab;
+    void initAutoPanel() override { isAutoAddPanel = true; }
+    void init() override {
+        btn.resize(10);
+        lab.resize(10);
+        for (int k = 0; k < 10; ++k) {
+            BindChild(btn[k], "btn_" + std::to_string(2 * k));
+            BindChild(lab[k], "lab_" + std::to_string(2 * k + 1));
+        }
+        for (auto& b : btn) SetOnClick(b.Get(), [this] { ++clicks; });
+    }
+    int clicks = 0;
+
+private:
+    static inline engine::Handle<BenchWindow> inst_;
+};
+
+struct BenchUI {
+    fs::path dir;
+    std::unique_ptr<engine::Engine> engine;
+
+    BenchUI() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir = fs::temp_directory_path() / ("acorn-bench-ui-" + std::to_string(getpid()));
+        fs::create_directories(dir / "res" / "UI" / "Bench");
+        const fs::path built = ACORN_BENCH_RESOURCES_DIR;
+        for (const auto& entry : fs::directory_iterator(built)) {
+            if (entry.path().filename() == "UI") {
+                for (const auto& ui : fs::directory_iterator(entry.path()))
+                    fs::create_symlink(ui.path(), dir / "res" / "UI" / ui.path().filename());
+            } else {
+                fs::create_symlink(entry.path(), dir / "res" / entry.path().filename());
+            }
+        }
+        std::ofstream(dir / "res" / "UI" / "Bench" / "benchwindow.tpl") << WindowTemplate();
+        std::ofstream(dir / "res" / "UI" / "Bench" / "list.tpl") << ListTemplate();
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        engine::EngineOptions o;
+        o.headless = true;
+        o.virtualTime = true;
+        o.dataDir = dir / "data";
+        o.resourcesDir = dir / "res";
+        engine = std::make_unique<engine::Engine>(o);
+        engine->Start();
+        UIComponentTypes::Register();
+        AllUIManager::Init(true);
+        AllUIManager::AddPanel("WindowsManager", &WindowManager::inst());
+        AllUIManager::AddPanel("CgMaskManager", &CgMaskManager::inst());
+        AllUIManager::SetDepths({{"WindowsManager", 28}, {"CgMaskManager", 27}});
+        WindowManager::inst().OpenMask();
+        engine->RunFrames(2);
+    }
+    ~BenchUI() {
+        engine.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+BenchUI& UI() {
+    static BenchUI ui;
+    return ui;
+}
+
+void BM_WindowTemplateInstantiateAndBind(benchmark::State& state) {
+    BenchUI& ui = UI();
+    BenchWindow* w = BenchWindow::inst();  // the template is read and cached once
+    if (!w || w->btn[9].Get() == nullptr) {
+        state.SkipWithError("bench window did not bind");
+        return;
+    }
+    ui.engine->world().Destroy(&w->gameObject());
+    ui.engine->world().FlushDestroyed();
+    for (auto _ : state) {
+        BenchWindow* fresh = BenchWindow::inst();
+        benchmark::DoNotOptimize(fresh);
+        state.PauseTiming();
+        ui.engine->world().Destroy(&fresh->gameObject());
+        ui.engine->world().FlushDestroyed();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = 101;
+}
+BENCHMARK(BM_WindowTemplateInstantiateAndBind)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowCycle(benchmark::State& state) {
+    BenchUI& ui = UI();
+    auto& world = ui.engine->world();
+    for (auto _ : state) {
+        BenchWindow* w = BenchWindow::inst();  // create + init
+        w->show();
+        w->hide();  // OnHide, off the stack, destroyed, close counted
+        world.FlushDestroyed();
+    }
+}
+BENCHMARK(BM_WindowCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_Phases(benchmark::State& state) {
+    BenchUI& ui = UI();
+    auto& world = ui.engine->world();
+    double t[5] = {0};
+    int n = 0;
+    for (auto _ : state) {
+        auto c0 = std::chrono::steady_clock::now();
+        BenchWindow* w = BenchWindow::inst();
+        auto c1 = std::chrono::steady_clock::now();
+        w->show();
+        auto c2 = std::chrono::steady_clock::now();
+        w->OnHide(); w->dispose();
+        auto c3 = std::chrono::steady_clock::now();
+        WindowManager::inst().CountWindowClose();
+        auto c4 = std::chrono::steady_clock::now();
+        world.FlushDestroyed();
+        auto c5 = std::chrono::steady_clock::now();
+        t[0] += std::chrono::duration<double, std::micro>(c1 - c0).count();
+        t[1] += std::chrono::duration<double, std::micro>(c2 - c1).count();
+        t[2] += std::chrono::duration<double, std::micro>(c3 - c2).count();
+        t[3] += std::chrono::duration<double, std::micro>(c4 - c3).count();
+        t[4] += std::chrono::duration<double, std::micro>(c5 - c4).count();
+        ++n;
+    }
+    state.counters["create"] = t[0] / n;
+    state.counters["show"] = t[1] / n;
+    state.counters["dispose"] = t[2] / n;
+    state.counters["prefs"] = t[3] / n;
+    state.counters["free"] = t[4] / n;
+}
+BENCHMARK(BM_Phases)->Unit(benchmark::kMicrosecond);
+
+void BM_ListRefill100(benchmark::State& state) {
+    BenchUI& ui = UI();
+    CgListView list;
+    list.setURL("UI/Bench/list");
+    if (!list.display()) {
+        state.SkipWithError("list template missing");
+        return;
+    }
+    list.display()->SetParent(CgUIConfig::AllUI(), false);
+    list.OnItemInit = [](CgListItem* item) { item->AddUIComponent("txt", item->GetChild<toolkit::Label>("txt")); };
+    list.OnItemDisplay = [](CgListItem* item, const std::any& data) {
+        if (auto* l = item->GetUIComponent<toolkit::Label>("txt")) l->SetText(*std::any_cast<const std::string*>(data));
+    };
+    std::vector<std::string> names;
+    for (int k = 0; k < 100; ++k) names.push_back("第" + std::to_string(k) + "项");
+    std::vector<const std::string*> records;
+    for (auto& n : names) records.push_back(&n);
+    list.SetData(records);  // the first filling clones the items
+    ui.engine->RunFrames(1);
+    const int clones = list.i;
+    for (auto _ : state) {
+        list.SetData(records);
+        benchmark::ClobberMemory();
+    }
+    state.counters["clones_after_first"] = list.i - clones;
+    if (list.i != clones) state.SkipWithError("a refill created objects");
+}
+BENCHMARK(BM_ListRefill100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

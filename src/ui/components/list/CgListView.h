@@ -1,0 +1,160 @@
+#pragma once
+// Binds an ordered list of data values to item widgets cloned from one
+// template item ("Item", kept inactive) inside a scroll view ("Scroll View")
+// and a grid ("Grid"). Items are recycled between fillings: a refill
+// creates objects only when it needs more than any filling before. The
+// owning window sets OnItemInit (look up sub-widgets) and OnItemDisplay
+// (fill them); clicks update the selection (one or several) and then run
+// ClickItemEvent with the item's index.
+//
+//   list = std::make_unique<CgListView>();
+//   list->setDisplay(listObj);
+//   list->setParent(this, true);              // this: the window
+//   list->OnItemDisplay = [](CgListItem* item, const std::any& d) { ... };
+//   list->SetData(records);
+//
+// The list does not own its objects: they live with its root object.
+#include <any>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "toolkit/Grid.h"
+#include "toolkit/ScrollView.h"
+#include "ui/base/CgDisplay.h"
+#include "ui/components/list/CgListItem.h"
+#include "util/Callback.h"
+
+class Window;
+
+class CgListView : public CgDisplay {
+    // An item object with its CgListItem (looked up once).
+    struct Bound {
+        engine::Handle<engine::GameObject> go;
+        engine::Handle<CgListItem> item;
+    };
+
+public:
+    enum class SelectedType { One = 0, More = 1 };
+    using MouseHandle = Callback<int>;
+
+    CgListView() = default;
+
+    Callback<CgListItem*> OnItemInit;
+    Callback<CgListItem*, const std::any&> OnItemDisplay;
+    SelectedType selectedType = SelectedType::One;
+    int selecteCount = -1;
+    MouseHandle ClickItemEvent;
+    bool IsCanSelected = true;
+    int i = 0;  // number given to the next cloned item
+
+    // --- setting up ---
+    void setURL(const std::string& _url) override;
+    // Finds the scroll view, grid and template item under `dis`.
+    void setDisplay(engine::GameObject* dis) override;
+    virtual void SetComponent(engine::GameObject* dis, toolkit::ScrollView* sv, toolkit::Grid* grid,
+                              CgListItem* item);
+    // With the flag, the root object goes under the window's panel object
+    // (local position kept, scale 1); the scroll view's panel is listed
+    // with the window so it draws in the window's depth range.
+    void setParent(Window* par, bool isSetParentToWindow = true);
+    void setParent(Window* par, float _x, float _y, bool isSetParentToWindow = true);
+    void setPosition(float x, float y);
+
+    // --- data ---
+    // One item per element; nothing for no list. Elements that are nothing
+    // (null pointers or handles, empty optionals) are skipped.
+    template <class T>
+    void SetData(const std::vector<T>* list, bool clearSelected = false, bool useClick = true);
+    template <class T>
+    void SetData(const std::vector<T>& list, bool clearSelected = false, bool useClick = true) {
+        SetData(&list, clearSelected, useClick);
+    }
+    // One more item bound to `data`; nothing without a template item.
+    engine::GameObject* addItem(std::any data = {}, bool useClick = true);
+    void removeItem(int index);
+    void Clean(bool _refresh = true);
+    void refresh(bool clearSelected = false);
+
+    // --- access ---
+    int Length() const { return static_cast<int>(_items_go.size()); }
+    template <class T = CgListItem>
+    T* GetItem(int index) const {
+        if (index < 0 || index >= Length()) return nullptr;
+        const Bound& b = _items_go[static_cast<std::size_t>(index)];
+        if constexpr (std::is_same_v<T, CgListItem>)
+            return b.go ? b.item.Get() : nullptr;
+        else
+            return b.go ? b.go->GetComponent<T>() : nullptr;
+    }
+    template <class T = CgListItem>
+    std::vector<T*> GetItems() const {
+        std::vector<T*> out;
+        for (int k = 0; k < Length(); ++k)
+            if (T* t = GetItem<T>(k)) out.push_back(t);
+        return out;
+    }
+    engine::GameObject* getItemGo(int index) const;
+    int getIndex(const engine::GameObject* itemDisplay) const;
+    toolkit::ScrollView* View() const { return _view.Get(); }
+    toolkit::Grid* Grid() const { return _grid.Get(); }
+    std::vector<engine::GameObject*> Items_go() const;
+    std::vector<engine::GameObject*> RemoveItems_go() const;
+    CgListItem* TemplateItem() const { return _item.Get(); }
+
+    // --- selection ---
+    const std::vector<int>& CurrentSelectedIndexs() const { return currentSelecteds; }
+    void SetCurrentSelectedIndexs(std::vector<int> indexs) { currentSelecteds = std::move(indexs); }
+    int CurrentIndex() const { return currentSelecteds.empty() ? -1 : currentSelecteds.front(); }
+    int SelecteCount() const { return selectedType == SelectedType::One ? 1 : selecteCount; }
+    // As a click on that item (without the cool-down).
+    void SetSelected(int index);
+    void UnSelected(const std::any& param = {});
+
+    // Tests false once the list is gone; items check it before calling back.
+    std::weak_ptr<bool> AliveToken() const { return alive_; }
+
+private:
+    template <class T>
+    static bool IsNothing(const T& v);
+    void OnClickItem(engine::GameObject* go);
+    void PoolAt(std::size_t pos, const Bound& entry);
+    void Unselect(int index);
+
+    std::vector<Bound> _items_go;
+    std::vector<Bound> removeItems_go;
+    engine::Handle<toolkit::ScrollView> _view;
+    engine::Handle<toolkit::Grid> _grid;
+    engine::Handle<CgListItem> _item;
+    std::vector<int> currentSelecteds;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+template <class T>
+bool CgListView::IsNothing(const T& v) {
+    if constexpr (std::is_pointer_v<T>)
+        return v == nullptr;
+    else if constexpr (requires { v.Get(); static_cast<bool>(v); })
+        return !static_cast<bool>(v);
+    else if constexpr (requires { v.has_value(); })
+        return !v.has_value();
+    else
+        return false;
+}
+
+template <class T>
+void CgListView::SetData(const std::vector<T>* list, bool clearSelected, bool useClick) {
+    if (_grid) _grid->hideInactive = true;
+    if (!list) return;
+    Clean(false);
+    for (const T& element : *list) {
+        if constexpr (!std::is_same_v<T, int>) {
+            if (IsNothing(element)) continue;
+        }
+        addItem(std::any(element), useClick);
+    }
+    refresh(clearSelected);
+}

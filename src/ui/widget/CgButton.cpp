@@ -1,0 +1,42 @@
+#include "ui/widget/CgButton.h"
+
+#include "engine/Log.h"
+#include "toolkit/EventListener.h"
+#include "util/UtilsTime.h"
+
+void CgButton::Init(bool mustHasUIButton, bool isUI) {
+    if (isInit) return;
+    isInit = true;
+    if (mustHasUIButton) mySelf_ = gameObject().GetOrAddComponent<toolkit::Button>();
+    if (!isUI) {
+        // Scene-object pointer events have no source yet; UI events serve both.
+        engine::Log::Warning("CgButton: scene pointer events are not available, using UI events");
+    }
+    auto* listener = toolkit::EventListener::Get(&gameObject());
+    engine::Handle<CgButton> self(this);
+    listener->onClick.Add([self](engine::GameObject*) {
+        if (self) self->Click();
+    });
+    listener->onKey.Add([](engine::GameObject*, engine::KeyCode) {});
+    listener->onPress.Add([self](engine::GameObject*, bool pressed) {
+        if (self) self->Press(pressed);
+    });
+}
+
+bool CgButton::Cding() const {
+    return UtilsTime::SystemTime() - prevTime < cdMilSecond && !CanDoubelClick;
+}
+
+void CgButton::Click() {
+    if (HasCd && Cding()) return;
+    std::int64_t now = UtilsTime::SystemTime();
+    if (CanDoubelClick && now - prevTime <= kDoubleClickMs && !OnDoubleClick.Empty()) {
+        prevTime = 0;
+        OnDoubleClick.Invoke(&gameObject());
+        return;
+    }
+    prevTime = now;
+    OnClick.Invoke(&gameObject());
+}
+
+void CgButton::Press(bool pressed) { OnPress.Invoke(&gameObject(), pressed); }

@@ -1,0 +1,205 @@
+// Message boxes and their queue, toasts, the loading screen, the batch
+// loader and the black screen.
+#include <gtest/gtest.h>
+
+#include "data/settings/SettingManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "support/UITestKit.h"
+#include "toolkit/Label.h"
+#include "toolkit/ProgressBar.h"
+#include "toolkit/Texture.h"
+#include "ui/overlay/BlackScreenUIManager.h"
+#include "ui/overlay/CgCustomLoadManager.h"
+#include "ui/overlay/CgLoadingManager.h"
+#include "ui/overlay/MessageBoxManager.h"
+
+namespace {
+
+using uitest::UITest;
+
+class MessageBoxTest : public UITest {
+protected:
+    void SetUp() override { uitest::InitUI(); }
+    MessageBoxManager& boxes() { return MessageBoxManager::inst(); }
+    CgMessagerBox* current() { return boxes().CurrentMsgBox(); }
+    std::string shownText() {
+        CgMessagerBox* b = current();
+        return b && b->ContentHasBtn ? b->ContentHasBtn->text() : std::string("<none>");
+    }
+    // Taps a button of the current box, half a second after the last tap.
+    void Answer(engine::Handle<toolkit::Sprite> CgMessagerBox::*button) {
+        ASSERT_NE(current(), nullptr);
+        RunSeconds(0.6);
+        Tap(&(current()->*button)->gameObject());
+    }
+};
+
+TEST_F(MessageBoxTest, OneButtonRequestsAreShownOneAtATimeInOrder) {
+    std::vector<int> answered;
+    for (int k = 1; k <= 3; ++k)
+        boxes().ShowMessageBoxOneBtn("box " + std::to_string(k), "好", [&answered, k] { answered.push_back(k); });
+    EXPECT_EQ(shownText(), "box 1");
+    EXPECT_EQ(boxes().msgs.size(), 2u);
+    Answer(&CgMessagerBox::BtnOneBtn);
+    EXPECT_EQ(shownText(), "box 2");
+    Answer(&CgMessagerBox::BtnOneBtn);
+    EXPECT_EQ(shownText(), "box 3");
+    Answer(&CgMessagerBox::BtnOneBtn);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
+    RunFrames(1);
+    EXPECT_EQ(boxes().parent()->childCount(), 1u);  // only FullBg is left: every box was destroyed
+}
+
+TEST_F(MessageBoxTest, AnsweringNoToTheFirstExitQuestionShowsTheSecond) {
+    int quits = 0;
+    auto ask = [&] { boxes().ShowMessageBoxTwoBtn("是否退出游戏", "是", [&] { ++quits; }, "不", {}); };
+    ask();  // the back key
+    ask();  // the back key again, before answering
+    EXPECT_EQ(boxes().msgs.size(), 1u);
+    Answer(&CgMessagerBox::Btn2);
+    EXPECT_EQ(shownText(), "是否退出游戏");
+    EXPECT_TRUE(boxes().msgs.empty());
+    Answer(&CgMessagerBox::Btn1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(MessageBoxTest, ButtonCaptionsTakeTheLocalisedYesNoAndGood) {
+    SettingManager::inst().SetLanguageType(GameConfig::LanguageType::EN);
+    boxes().ShowMessageBoxTwoBtn("Quit?", "是", {}, "不", {});
+    EXPECT_EQ(current()->Btn1Txt->text(), "Yes");
+    EXPECT_EQ(current()->Btn2Txt->text(), "No");
+    EXPECT_FALSE(current()->BtnOneBtn->gameObject().activeSelf());
+    Answer(&CgMessagerBox::Btn1);
+    boxes().ShowMessageBoxTwoBtn("Again?", "好", {}, "Later", {});
+    EXPECT_EQ(current()->Btn1Txt->text(), "OK");
+    EXPECT_EQ(current()->Btn2Txt->text(), "Later");
+    SettingManager::inst().SetLanguageType(GameConfig::LanguageType::CN);
+}
+
+TEST_F(MessageBoxTest, AToastIsShownAtOnceBesideABoxAndGoesAway) {
+    boxes().ShowMessageBoxOneBtn("a box", "好", {});
+    boxes().ShowMessageBoxNoBtn("暂时没有可用视频", 1);
+    EXPECT_TRUE(boxes().msgs.empty());
+    engine::GameObject* layer = boxes().parent();
+    engine::GameObject* toast = nullptr;
+    for (engine::GameObject* child : layer->children()) {
+        auto* b = child->GetComponent<CgMessagerBox>();
+        if (b && b->type == CgMessagerBox::MsgType::NoBtn) toast = child;
+    }
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetComponent<CgMessagerBox>()->ContentNoBtn->text(), "暂时没有可用视频");
+    engine::Handle<engine::GameObject> t(toast);
+    RunSeconds(1.2);
+    EXPECT_FALSE(t);
+    EXPECT_NE(current(), nullptr);  // the box stays
+}
+
+TEST_F(MessageBoxTest, EmptyContentShowsNothingAndAQueuedOneIsPassedOver) {
+    boxes().ShowMessageBoxOneBtn("", "好", {});
+    EXPECT_EQ(current(), nullptr);
+    boxes().ShowMessageBoxNoBtn("", 1);
+    boxes().ShowMessageBoxOneBtn("first", "好", {});
+    boxes().ShowMessageBoxOneBtn("", "好", {});
+    boxes().ShowMessageBoxOneBtn("third", "好", {});
+    Answer(&CgMessagerBox::BtnOneBtn);
+    EXPECT_EQ(shownText(), "third");
+}
+
+TEST_F(MessageBoxTest, TheFullBackgroundFollowsTheMaskFlag) {
+    boxes().ShowMessageBoxOneBtnTween("with background", "好", {}, true);
+    ASSERT_TRUE(boxes().fullBg);
+    EXPECT_TRUE(boxes().fullBg->activeSelf());
+    Answer(&CgMessagerBox::BtnOneBtn);
+    EXPECT_FALSE(boxes().fullBg->activeSelf());
+}
+
+class LoadingTest : public UITest {
+protected:
+    void SetUp() override { uitest::InitUI(); }
+    CgLoadingManager& loading() { return CgLoadingManager::inst(); }
+};
+
+TEST_F(LoadingTest, TheScreenHidesShortlyAfterReaching100) {
+    LoadingUI* ui = loading().ShowLoadingUI({}, true);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->gameObject().parent(), loading().parent());
+    loading().SetProgress(99);
+    RunSeconds(0.5);
+    EXPECT_TRUE(ui->gameObject().activeSelf());
+    EXPECT_EQ(ui->BarProgress->text(), "99%");
+    loading().SetProgress(100);
+    loading().SetProgress(50);  // does not cancel the hide
+    EXPECT_TRUE(ui->gameObject().activeSelf());
+    RunFrames(1);  // 0.033 s: past the 0.03 s delay
+    EXPECT_FALSE(ui->gameObject().activeSelf());
+    // Shown again, it is the same screen.
+    EXPECT_EQ(loading().ShowLoadingUI({}, false), ui);
+}
+
+TEST_F(LoadingTest, TheTipChangesEveryTwoSecondsWhileTheScreenIsUp) {
+    LoadingUI* ui = loading().ShowLoadingUI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->Tip->text().empty());
+    EXPECT_TRUE(ui->Bg->mainTexture());  // the first picture of the series
+    // Tips repeat now and then: count the times one is set.
+    int changes = 0;
+    ui->Tip->SetText("");
+    for (int frame = 0; frame < 315; ++frame) {  // 10.5 s
+        RunFrames(1);
+        if (!ui->Tip->text().empty()) {
+            ++changes;
+            ui->Tip->SetText("");
+        }
+    }
+    EXPECT_EQ(changes, 5);
+    loading().HideLoadingUI();
+    ui->Tip->SetText("");
+    RunSeconds(4);
+    EXPECT_TRUE(ui->Tip->text().empty());
+}
+
+TEST_F(LoadingTest, ABatchLoadReportsEachItemAndEndsAt100) {
+    std::vector<int> seen;
+    bool done = false;
+    auto* bar = world().CreateGameObject("bar")->AddComponent<toolkit::ProgressBar>();
+    bar->onChange.Add([&](toolkit::ProgressBar& b) { seen.push_back(static_cast<int>(b.value() * 100 + 0.5f)); });
+    CgCustomLoadManager::inst().LoadAssetListAsynCustomUI(std::vector<std::string>{"UI/UIMask", "", "no/such"},
+                                                          [&] { done = true; }, bar);
+    RunFrames(6);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(seen, (std::vector<int>{33, 66, 100}));
+
+    done = false;
+    CgCustomLoadManager::inst().LoadAssetListAsynDefaultUI(std::vector<std::int64_t>{30100001, 30100002},
+                                                           [&] { done = true; });
+    RunFrames(6);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(loading().Progress(), 100);
+    EXPECT_FALSE(loading().ui()->gameObject().activeSelf());  // hid itself at 100
+}
+
+TEST_F(LoadingTest, TheBlackScreenFadesInLinearlyAndGoesAway) {
+    BlackScreenUIManager& black = BlackScreenUIManager::inst();
+    ASSERT_TRUE(black._pan);
+    black.BlackScreen(1.0f);
+    EXPECT_TRUE(black._pan->gameObject().activeSelf());
+    RunSeconds(0.5);
+    EXPECT_NEAR(black._tex->alpha(), 0.5f, 0.05f);
+    RunSeconds(0.6);
+    EXPECT_FALSE(black._pan->gameObject().activeSelf());
+    EXPECT_FALSE(black.blackComponent);
+}
+
+TEST(BlackScreenWithoutRoot, SaysWhatIsMissing) {
+    testsupport::TestEngine e({.sdl = true});
+    std::vector<std::string> lines;
+    int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    BlackScreenUIManager::inst().BlackScreen(1);
+    engine::Log::Unsubscribe(id);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "panel is null???"), lines.end());
+}
+
+}  // namespace
