@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/WidgetCommands.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -19,6 +20,7 @@ bool App::Start() {
     }
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>(*engine_);
+        AddWidgetCommands(*script_);
         if (!script_->LoadFile(options_.script)) {
             if (script_->exitCode() == ScriptRunner::kExitMissingFile) engine::Log::Error(script_->error());
             exitCode_ = script_->exitCode();

@@ -1,18 +1,23 @@
 #include "app/App.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "games/fruit/FruitGames.h"
+#include "shell/root/GamePlatform.h"
 
 namespace app {
 
-// The start-up scene holds the application root's object and the camera.
+// The start-up scene holds the camera and the application root, which
+// starts everything else; the main state's scene "Main" holds nothing of its
+// own (a second root there would start the app again).
 std::string RegisterScenes(engine::World& world, const Options& /*options*/) {
+    RegisterFruitGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
         camera->DontDestroyOnLoad();
         engine::GameObject* root = w.CreateGameObject("GamePlatform");
-        root->DontDestroyOnLoad();
+        root->AddComponent<GamePlatform>();
     });
     world.RegisterScene("Main", [](engine::World&) {});
     return "Start";

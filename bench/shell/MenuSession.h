@@ -1,0 +1,104 @@
+#pragma once
+// The program in-process with a window (software renderer, virtual time, so
+// frames run back to back without sleeping), driven by taps through the real
+// input path. Shared by the shell's benchmark and its memory figures.
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "games/fruit/FruitItem.h"
+#include "games/fruit/FruitShowWindow.h"
+#include "games/fruit/FruitWindow.h"
+#include "shell/menu/MainSceneGameItem.h"
+#include "shell/menu/MainScenesWindow.h"
+#include "toolkit/Automation.h"
+#include "ui/components/list/CgListView.h"
+
+namespace shellbench {
+
+class MenuSession {
+public:
+    explicit MenuSession(const std::filesystem::path& dataDir) {
+        auto parsed = app::ParseOptions({"--renderer", "software", "--virtual-time", "--data-dir", dataDir.string(),
+                                         "--clock", "2026-03-01 09:00:00"});
+        app_ = std::make_unique<app::App>(*parsed.options);
+        ok_ = app_->Start();
+        if (ok_) Frames(30);  // loading done, menu up
+    }
+    bool ok() const { return ok_ && MainScenesWindow::inst(); }
+    engine::Engine& engine() { return app_->engine(); }
+    void Frames(int n) { engine().RunFrames(n); }
+    void Seconds(double s) { Frames(static_cast<int>(s * 30 + 0.5)); }
+
+    // Presses on the object, then releases: returns the milliseconds of the
+    // release frame (the click, the new window, and its drawing).
+    double Tap(engine::GameObject* go) {
+        auto p = go ? toolkit::ScreenCenterOf(*go) : std::nullopt;
+        if (!p) return -1;
+        Push(*p, SDL_MOUSEMOTION);
+        Push(*p, SDL_MOUSEBUTTONDOWN);
+        Frames(1);
+        Push(*p, SDL_MOUSEBUTTONUP);
+        const auto t0 = std::chrono::steady_clock::now();
+        engine().RunFrame();
+        const auto t1 = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    }
+
+    engine::GameObject* MenuItem(int i) {
+        auto* item = MainScenesWindow::inst()->gameList->GetItem<MainSceneGameItem>(i);
+        return item ? &item->gameObject() : nullptr;
+    }
+    engine::GameObject* FruitItemObject(int i) {
+        FruitWindow* book = FruitWindow::inst();
+        auto* item = book ? book->list->GetItem<FruitItem>(i) : nullptr;
+        return item ? &item->gameObject() : nullptr;
+    }
+    template <class W>
+    engine::GameObject* CloseButtonOf(W* w) {
+        return w && w->closeBtn ? &w->closeBtn->gameObject() : nullptr;
+    }
+
+    // Opens the fruit book, then fruit 1's page, and closes both. Returns
+    // the tap-to-drawn milliseconds of the book's opening.
+    double FruitCycle() {
+        const double open = Tap(MenuItem(0));
+        Seconds(0.3);
+        Tap(FruitItemObject(0));
+        Seconds(0.3);
+        Tap(CloseButtonOf(WindowManager::inst().top()));
+        Seconds(0.3);
+        Tap(CloseButtonOf(WindowManager::inst().top()));
+        Seconds(0.6);  // past the tiles' cool-down
+        return open;
+    }
+
+private:
+    void Push(glm::vec2 p, Uint32 type) {
+        SDL_Event ev{};
+        ev.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            ev.motion.x = static_cast<Sint32>(p.x);
+            ev.motion.y = static_cast<Sint32>(p.y);
+        } else {
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.clicks = 1;
+            ev.button.x = static_cast<Sint32>(p.x);
+            ev.button.y = static_cast<Sint32>(p.y);
+        }
+        SDL_PushEvent(&ev);
+    }
+
+    std::unique_ptr<app::App> app_;
+    bool ok_ = false;
+};
+
+}  // namespace shellbench

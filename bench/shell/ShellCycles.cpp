@@ -1,0 +1,46 @@
+// Memory over 20 openings and closings of the fruit book and its detail
+// page, and the tap-to-drawn time of each opening. Prints "key value" lines:
+// peak_mb, growth_mb (resident, 2nd to 20th cycle), tap_to_drawn_ms (median).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MenuSession.h"
+#include "engine/Log.h"
+
+namespace {
+
+long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "acorn-shell-cycles";
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--data-dir") data = argv[i + 1];
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    shellbench::MenuSession session(data);
+    if (!session.ok()) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    std::vector<double> rss, taps;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        taps.push_back(session.FruitCycle());
+        rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
+    }
+    std::sort(taps.begin(), taps.end());
+    std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
+    std::printf("growth_mb %.2f\n", rss[19] - rss[1]);
+    std::printf("tap_to_drawn_ms %.2f\n", taps[taps.size() / 2]);
+    for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "cycle %zu rss %.1f MB\n", i + 1, rss[i]);
+    return 0;
+}

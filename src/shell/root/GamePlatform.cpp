@@ -1,0 +1,34 @@
+#include "shell/root/GamePlatform.h"
+
+#include "data/settings/SettingManager.h"
+#include "data/tables/TableLanguage.h"
+#include "engine/Time.h"
+#include "shell/ShellServices.h"
+#include "shell/status/StatusManagerPlatform.h"
+
+std::unique_ptr<StatusManagerBase> GamePlatform::CreateStatusManager() {
+    return std::make_unique<StatusManagerPlatform>(this);
+}
+
+void GamePlatform::LoadTable() { TableLanguage::Inst().Reset(); }
+
+void GamePlatform::LoadSetting() {
+    Game::LoadSetting();
+    engine::Time::SetTargetFrameRate(30);
+}
+
+void GamePlatform::InitCompenent() {
+    Game::InitCompenent();
+    OpenAutoDestroy();
+}
+
+void GamePlatform::InitThirdComponent() {
+    ShellServices& services = ShellServices::Get();
+    services.InitCrossPromotion(2, platform);
+    services.InitAds(SettingManager::inst().adsType, false, false);
+}
+
+void GamePlatform::SaveGame() {
+    Game::SaveGame();
+    ShellServices::Get().SaveParentCenter();
+}

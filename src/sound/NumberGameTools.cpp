@@ -1,0 +1,39 @@
+#include "sound/NumberGameTools.h"
+
+#include "assets/AssetManager.h"
+#include "core/MyCoroutine.h"
+#include "engine/Audio.h"
+#include "sound/SoundManager.h"
+
+std::string NumberGameTools::Folder(SE_TYPE sType) {
+    switch (sType) {
+        case SE_TYPE::YUE: return "yue";
+        case SE_TYPE::EN: return "en";
+        default: return "cn";
+    }
+}
+
+std::string NumberGameTools::NumberPath(SE_TYPE sType, const std::string& word) {
+    return "number/se/" + Folder(sType) + "/" + word;
+}
+
+void NumberGameTools::PlayNumberSe(int num, SE_TYPE sType) {
+    SoundManager& sound = SoundManager::inst();
+    if (num > 30 && num % 10 != 0) {
+        const int tens = num - num % 10;
+        auto first = AssetManager::LoadAsset<engine::AudioClip>(NumberPath(sType, std::to_string(tens) + "+"));
+        auto units = AssetManager::LoadAsset<engine::AudioClip>(NumberPath(sType, std::to_string(num % 10)));
+        sound.PlayAudioClip(first, false);
+        // The units word follows the joining form directly; without the
+        // first clip it follows at once.
+        if (MyCoroutine* host = MyCoroutine::inst())
+            host->StartCo(playse(units, first ? static_cast<float>(first->Length()) : 0.0f), "playse");
+        return;
+    }
+    sound.PlayAudioClip(AssetManager::LoadAsset<engine::AudioClip>(NumberPath(sType, std::to_string(num))), false);
+}
+
+engine::Routine NumberGameTools::playse(std::shared_ptr<engine::AudioClip> ac, float sec) {
+    co_await engine::WaitForSeconds{sec};
+    SoundManager::inst().PlayAudioClip(ac, false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Numbers spoken from recorded number words "number/se/<cn|yue|en>/<n>":
+// one clip for 0..30 and for each multiple of ten; above 30 the tens'
+// joining form "<tens>+" followed by the units word.
+#include <memory>
+#include <string>
+
+#include "engine/Coroutine.h"
+
+namespace engine {
+class AudioClip;
+}
+
+class NumberGameTools {
+public:
+    enum class SE_TYPE { CN = 0, YUE = 1, EN = 2 };
+
+    static void PlayNumberSe(int num, SE_TYPE sType);
+    // Waits `sec` seconds of game time, then plays `ac` as an effect.
+    static engine::Routine playse(std::shared_ptr<engine::AudioClip> ac, float sec);
+
+    // The language folder of a voice type: "cn", "yue" or "en".
+    static std::string Folder(SE_TYPE sType);
+    // "number/se/<folder>/<word>".
+    static std::string NumberPath(SE_TYPE sType, const std::string& word);
+};

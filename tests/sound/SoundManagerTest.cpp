@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "data/settings/SettingManager.h"
+#include "engine/Audio.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+#include "sound/BgmManager.h"
+#include "sound/SoundManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+constexpr std::int64_t kError1 = 40100021;
+constexpr std::int64_t kPraise = 40100111;  // a spoken clip, longer than the effects
+constexpr std::int64_t kMandarinApple = 40200001;
+constexpr std::int64_t kCantoneseApple = 40300001;
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    SoundManagerTest() {
+        engine::Log::SetStderrEnabled(false);
+        e.RunFrames(1);
+        SettingManager::inst().SetIsOpenSe(true);
+        SettingManager::inst().SetIsOpenBGM(true);
+    }
+    ~SoundManagerTest() override { engine::Log::SetStderrEnabled(true); }
+
+    SoundManager& sound() { return SoundManager::inst(); }
+    int PlayingEffects() {
+        int n = 0;
+        for (auto* s : sound().EffectSources()) n += s->isPlaying();
+        return n;
+    }
+
+    testsupport::TestEngine e{{.sdl = true, .resources = true}};
+};
+
+TEST_F(SoundManagerTest, EffectSourcesGrowWithOverlapAndAreReused) {
+    for (int i = 0; i < 5; ++i) sound().PlaySe(kError1);
+    auto sources = sound().EffectSources();
+    ASSERT_EQ(sources.size(), 5u);
+    EXPECT_EQ(PlayingEffects(), 5);
+
+    e.RunSeconds(5);  // every effect has played through
+    EXPECT_EQ(PlayingEffects(), 0);
+    sound().PlaySe(kError1);
+    EXPECT_EQ(sound().EffectSources().size(), 5u);
+    EXPECT_TRUE(sources[0]->isPlaying());
+    EXPECT_EQ(sources[0]->gameObject().name(), "SoundManger");
+}
+
+TEST_F(SoundManagerTest, MusicLoopsAndRestartsOnEveryPlay) {
+    sound().PlayBGM(BgmManager::DEFAULT_BGM);
+    engine::AudioSource* bgm = sound().BGM();
+    ASSERT_NE(bgm, nullptr);
+    ASSERT_TRUE(bgm->isPlaying());
+    EXPECT_TRUE(bgm->loop());
+    e.RunSeconds(1);
+    EXPECT_GT(bgm->time(), 0.5);
+    sound().PlayBGM(BgmManager::DEFAULT_BGM);
+    EXPECT_LT(bgm->time(), 0.01);
+    EXPECT_TRUE(sound().EffectSources().empty());
+}
+
+TEST_F(SoundManagerTest, SwitchesSilenceTheirKindOnlyForSoundsStartedLater) {
+    sound().PlayBGM(BgmManager::DEFAULT_BGM);
+    SettingManager::inst().SetIsOpenBGM(false);
+    EXPECT_FALSE(sound().IsOpenBGM);
+    EXPECT_TRUE(sound().BGM()->isPlaying()) << "the music switch does not stop playing music";
+
+    SettingManager::inst().SetIsOpenSe(false);
+    bool done = false;
+    sound().PlaySe(kError1);
+    sound().PlaySeOnly(kPraise, [&] { done = true; });
+    e.RunSeconds(3);
+    EXPECT_TRUE(sound().EffectSources().empty());
+    EXPECT_FALSE(sound().SeOnce()->isPlaying());
+    EXPECT_FALSE(done) << "with effects off the voice callback never runs";
+}
+
+TEST_F(SoundManagerTest, SingleShotVoiceCutsOffTheLastAndReportsItsOwnEnd) {
+    int first = 0, second = 0;
+    sound().PlaySeOnly(kMandarinApple, [&] { ++first; });
+    e.RunFrames(2);
+    sound().PlaySeOnly(kCantoneseApple, [&] { ++second; });
+    engine::AudioSource* voice = sound().SeOnce();
+    ASSERT_TRUE(voice->isPlaying());
+    EXPECT_EQ(voice->clip()->name, "1");
+    EXPECT_EQ(voice->time(), 0.0);
+    EXPECT_TRUE(sound().isPlaying());
+
+    const double length = voice->clip()->Length();
+    e.RunSeconds(length + 0.2);
+    EXPECT_EQ(first, 0) << "a cut-off voice's callback is dropped";
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(sound().isPlaying());
+    e.RunSeconds(1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(SoundManagerTest, AMissingClipPlaysNothingAndIsNotLoadedAgain) {
+    int errors = 0;
+    int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view) {
+        errors += level == engine::LogLevel::Error;
+    });
+    sound().PlaySe(40199999);
+    sound().PlaySe(40199999);
+    sound().PlaySeOnly(40199999);
+    engine::Log::Unsubscribe(sub);
+    EXPECT_TRUE(sound().EffectSources().empty());
+    EXPECT_FALSE(sound().SeOnce()->isPlaying());
+    EXPECT_EQ(sound().VoiceForAssetId(40199999).sound, nullptr);
+    EXPECT_EQ(sound().VoiceForAssetId(40199999).Name(), "40199999");
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(SoundManagerTest, RegisteredNamesPlayAsEffectsOrMusic) {
+    sound().AddSound(sound().VoiceForAssetId(kError1).sound, "wrong");
+    sound().AddSound(CgVoice().SetSound("nobody", std::shared_ptr<engine::AudioClip>()));
+    sound().Play("unknown");
+    EXPECT_TRUE(sound().EffectSources().empty());
+    sound().Play("nobody");  // no clip: "没有音频"
+    EXPECT_TRUE(sound().EffectSources().empty());
+    sound().Play("wrong");
+    ASSERT_EQ(sound().EffectSources().size(), 1u);
+    EXPECT_TRUE(sound().EffectSources()[0]->isPlaying());
+
+    sound().PlayBGM(std::string("wrong"));
+    EXPECT_TRUE(sound().BGM()->isPlaying());
+    EXPECT_TRUE(sound().BGM()->loop());
+}
+
+TEST_F(SoundManagerTest, TheManagerMakesItsOwnObjectWhateverTheSceneHolds) {
+    // A scene object of the same name must not stand in for the manager's.
+    engine::GameObject* impostor = e.world().CreateGameObject("SoundManger");
+    sound().PlaySe(kError1);
+    ASSERT_NE(sound().Parent(), nullptr);
+    EXPECT_NE(sound().Parent(), impostor);
+    EXPECT_EQ(sound().Parent()->transform().localPosition(), glm::vec3(0, 0, -8));
+    EXPECT_EQ(sound().EffectSources().size(), 1u);
+    EXPECT_EQ(impostor->GetComponent<engine::AudioSource>(), nullptr);
+
+    e.world().RegisterScene("Main", [](engine::World&) {});
+    engine::GameObject* parent = sound().Parent();
+    e.world().LoadScene("Main");
+    e.RunFrames(2);
+    EXPECT_EQ(sound().Parent(), parent) << "kept across scene loads";
+}
+
+TEST(BgmManagerTest, TrackFollowsTheChosenIndex) {
+    testsupport::TestEngine e;
+    const std::pair<int, std::int64_t> cases[] = {
+        {0, 40100000}, {1, 40100201}, {2, 40100202}, {3, 40100203}, {4, 40100000}, {-1, 40100000},
+    };
+    for (auto [index, id] : cases) {
+        SettingManager::inst().SetBGMIndex(index);
+        EXPECT_EQ(BgmManager::inst().BgmAsset(), id) << "BGMIndex " << index;
+    }
+}
+
+}  // namespace
