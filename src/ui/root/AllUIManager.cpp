@@ -115,14 +115,14 @@ void AllUIManager::Init(bool is_catch_input) {
 
 void AllUIManager::AddPanel(const std::string& nam, CgUIPanelBase* o) {
     if (!o || nam.empty()) return;
-    panels[nam] = o;
+    registry().panels[nam] = o;
 }
 
-void AllUIManager::Clear() { panels.clear(); }
+void AllUIManager::Clear() { registry().panels.clear(); }
 
 CgUIPanelBase* AllUIManager::GetPanel(const std::string& nam) {
-    auto it = panels.find(nam);
-    return it == panels.end() ? nullptr : it->second;
+    auto it = registry().panels.find(nam);
+    return it == registry().panels.end() ? nullptr : it->second;
 }
 
 void AllUIManager::SetDepths(const std::vector<std::pair<std::string, int>>& dic) {
@@ -141,16 +141,16 @@ void AllUIManager::SetHostilityPanel(CgUIPanelBase* panel1, CgUIPanelBase* panel
     auto addOnce = [](std::vector<CgUIPanelBase*>& list, CgUIPanelBase* p) {
         if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
     };
-    addOnce(hostilityPanelContianters[panel1], panel2);
-    addOnce(hostilityPanelContianters[panel2], panel1);
+    addOnce(registry().hostilityPanelContianters[panel1], panel2);
+    addOnce(registry().hostilityPanelContianters[panel2], panel1);
 }
 
 void AllUIManager::ShowPanel(CgUIPanelBase* panel) {
     if (!panel) return;
     CgUIPanelBase::SetActive(panel->parent(), true);
     panel->OnShow();
-    auto it = hostilityPanelContianters.find(panel);
-    if (it == hostilityPanelContianters.end()) {
+    auto it = registry().hostilityPanelContianters.find(panel);
+    if (it == registry().hostilityPanelContianters.end()) {
         engine::Log::Error("key is not in the dictionary,key=" + panel->className());
         return;
     }
@@ -170,8 +170,13 @@ toolkit::Anchor* AllUIManager::GetAnchor(AnchorType anchorType) {
     return go ? go->GetComponent<toolkit::Anchor>() : nullptr;
 }
 
+AllUIManager::Registry& AllUIManager::registry() {
+    static auto* r = new Registry;
+    return *r;
+}
+
 void AllUIManager::Forget(CgUIPanelBase* panel) {
-    std::erase_if(panels, [panel](const auto& entry) { return entry.second == panel; });
-    hostilityPanelContianters.erase(panel);
-    for (auto& [owner, list] : hostilityPanelContianters) std::erase(list, panel);
+    std::erase_if(registry().panels, [panel](const auto& entry) { return entry.second == panel; });
+    registry().hostilityPanelContianters.erase(panel);
+    for (auto& [owner, list] : registry().hostilityPanelContianters) std::erase(list, panel);
 }

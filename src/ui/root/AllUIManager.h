@@ -81,6 +81,11 @@ private:
     static inline engine::Handle<toolkit::UIRoot> root;
     static inline engine::Handle<engine::GameObject> mainUIGo, windowsGo;
     static inline std::map<std::string, engine::Handle<engine::GameObject>> hashPanelContain;
-    static inline std::map<std::string, CgUIPanelBase*> panels;
-    static inline std::map<CgUIPanelBase*, std::vector<CgUIPanelBase*>> hostilityPanelContianters;
+    struct Registry {
+        std::map<std::string, CgUIPanelBase*> panels;
+        std::map<CgUIPanelBase*, std::vector<CgUIPanelBase*>> hostilityPanelContianters;
+    };
+    // Never destroyed: managers kept in static slots unregister during exit,
+    // in whatever order the statics go.
+    static Registry& registry();
 };
