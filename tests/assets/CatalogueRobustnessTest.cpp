@@ -35,14 +35,18 @@ TEST_F(AssetTest, JsonTestSuiteAsTheCatalogue) {
         // The main catalogue broken, the extends file good: the good entry survives.
         Resource("table/EditorProduce/model_setup.txt", text.str());
         Resource("table/EditorProduce/model_setup_extends.txt", good);
+        log.lines.clear();
         AssetInfo::Reload();
         EXPECT_NE(AssetInfo::GetAsset(1), nullptr);
         AssetManager::LoadAsset(1);
+        EXPECT_LE(log.Count(engine::LogLevel::Error), 1);  // one line for the broken file, if broken
         // As the override of a good main catalogue.
         Resource("table/EditorProduce/model_setup.txt", good);
         Override("table/EditorProduce/model_setup.txt", text.str());
+        log.lines.clear();
         AssetInfo::Reload();
         AssetInfo::Infos();
+        EXPECT_LE(log.Count(engine::LogLevel::Error), 1);
         fs::remove(e.dataDir() / "table/EditorProduce/model_setup.txt");
     }
 }

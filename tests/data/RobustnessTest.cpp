@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "DataTestSupport.h"
 #include "data/records/Achievement.h"
@@ -57,17 +59,42 @@ long MaxRssMegabytes() {
 
 class RobustnessTest : public DataTest {
 protected:
+    // Each reader loads once when its instance is first made: make them all
+    // now, with no files, so that every check below counts one load.
+    void SetUp() override {
+        for (const Reader& reader : Readers()) reader.load();
+        log.lines.clear();
+    }
+
+    struct Reader {
+        const char* name;
+        void (*load)();
+    };
+    static const std::vector<Reader>& Readers() {
+        static const std::vector<Reader> readers = {
+            {"fruit table", [] { TableFruit::Inst().Reset(); }},
+            {"tip table", [] { GameTipData::Inst().Reset(); }},
+            {"achievement table", [] { Achievement::Inst().Reset(); }},
+            {"piano file",
+             [] {
+                 VelkPianoData::ReloadAllDatas();
+                 VelkPianoData::AllDatas();
+             }},
+            {"setup file", [] { SettingManager::inst().Init(); }},
+        };
+        return readers;
+    }
     // The rows a loaded fruit table should have from `parsed`.
     static int ExpectedRows(const std::optional<JsonData>& parsed) {
         return parsed && parsed->is_object() ? static_cast<int>(parsed->size()) : 0;
     }
-    void LoadEveryReader() {
-        TableFruit::Inst().Reset();
-        GameTipData::Inst().Reset();
-        Achievement::Inst().Reset();
-        VelkPianoData::ReloadAllDatas();
-        VelkPianoData::AllDatas();
-        SettingManager::inst().Init();
+    // Loads every reader once; each logs exactly `errors` error lines.
+    void LoadEveryReader(int errors) {
+        for (const Reader& reader : Readers()) {
+            log.lines.clear();
+            reader.load();
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), errors) << reader.name;
+        }
     }
     void WriteAll(const fs::path& folder, const std::string& text) {
         for (const char* name : {"table/fruit.txt", "table/game_tip.txt", "table/achievement.txt", "table/piano.txt"})
@@ -75,28 +102,27 @@ protected:
     }
 };
 
+// One error line for a file that does not parse or is not an object, none
+// for an object; the readers never crash, hang or grow without bound.
 TEST_F(RobustnessTest, JsonTestSuiteThroughEveryReader) {
     const auto files = CorpusFiles();
     if (files.empty()) GTEST_SKIP() << "the JSON test suite is not at " << kCorpus;
     EXPECT_EQ(files.size(), 340u);
     const std::string sentinel = R"({"1":{"int_id":1,"str_desc_cn":"哨兵"}})";
+    const std::string setupSentinel = R"({"logo_count":7})";
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const std::string text = Read(file);
 
-        // As the resources text: the table or, when it does not parse, an
-        // empty table with one error line.
+        // As the resources text: the table, or an empty table and defaults.
         WriteAll(e.resourcesDir(), text);
         datatest::IsolatedEngine::Write(e.resourcesDir() / "setup.txt", text);
         fs::remove_all(e.dataDir() / "table");
-        log.lines.clear();
-        TableFruit::Inst().Reset();
-        std::string error;
-        const auto parsed = JsonText::Parse(text, &error);
+        const auto parsed = JsonText::Parse(text);
+        const bool isObject = parsed && parsed->is_object();
+        LoadEveryReader(isObject ? 0 : 1);
         EXPECT_EQ(TableFruit::Inst().Count(), ExpectedRows(parsed));
-        EXPECT_LE(log.Count(engine::LogLevel::Error), 1);
-        LoadEveryReader();
-        if (!parsed || !parsed->is_object()) {
+        if (!isObject) {
             EXPECT_EQ(SettingManager::inst().LogoCount, 5);
             EXPECT_EQ(TableFruit::Inst().AllDataCsBases().size(), 0u);
         }
@@ -105,17 +131,18 @@ TEST_F(RobustnessTest, JsonTestSuiteThroughEveryReader) {
         // parses after its lines are joined and escapes resolved, else the
         // resources text.
         WriteAll(e.resourcesDir(), sentinel);
+        datatest::IsolatedEngine::Write(e.resourcesDir() / "setup.txt", setupSentinel);
         WriteAll(e.dataDir(), text);
         datatest::IsolatedEngine::Write(e.appDataDir() / "setup.txt", text);
-        TableFruit::Inst().Reset();
         const auto asOverride = AsOverride(text);
+        LoadEveryReader(asOverride && asOverride->is_object() ? 0 : 1);
         if (asOverride) {
             EXPECT_EQ(TableFruit::Inst().Count(), ExpectedRows(asOverride));
         } else {
             ASSERT_NE(TableFruit::Inst().GetDataCs("1"), nullptr);
             EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn, "哨兵");
+            EXPECT_EQ(SettingManager::inst().LogoCount, 7);
         }
-        LoadEveryReader();
         fs::remove(e.appDataDir() / "setup.txt");
     }
     EXPECT_LT(MaxRssMegabytes(), 1024);
@@ -132,7 +159,10 @@ TEST_F(RobustnessTest, RowsThatAreNotObjectsReadAsDefaults) {
     }
     EXPECT_EQ(TableFruit::Inst().GetDataCs("4"), nullptr);
     EXPECT_EQ(TableFruit::Inst().GetDataCs("5")->desc_cn, "五");
+    // One line for the file, however many of its rows are bad.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(log.Has("3 row(s) are not objects"));
 }
 
 TEST_F(RobustnessTest, TenMegabyteStringsLoadBothWays) {

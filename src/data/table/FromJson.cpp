@@ -155,15 +155,26 @@ std::optional<std::string> FromJson::ResourcesText(const std::string& name, bool
     return text;
 }
 
+namespace {
+
+// A file holding only null reads as a missing one would; unlike a missing
+// file it is a mistake, so it is logged here (callers log other non-objects).
+JsonData Checked(JsonData value, const std::string& file) {
+    if (value.is_null()) engine::Log::Error("table " + file + " holds only null; it loads empty");
+    return value;
+}
+
+}  // namespace
+
 JsonData FromJson::LoadAsJsonDataFromResources(const std::string& name, bool checkResources) {
     std::string error;
     if (auto text = OverrideText(name)) {
-        if (auto parsed = JsonText::Parse(*text, &error)) return std::move(*parsed);
+        if (auto parsed = JsonText::Parse(*text, &error)) return Checked(std::move(*parsed), OverridePath(name));
         engine::Log::Error("table override " + OverridePath(name) + " does not parse, using the resources text: " +
                            error);
     }
     if (auto text = ResourcesText(name, checkResources)) {
-        if (auto parsed = JsonText::Parse(*text, &error)) return std::move(*parsed);
+        if (auto parsed = JsonText::Parse(*text, &error)) return Checked(std::move(*parsed), name);
         engine::Log::Error("table " + name + " does not parse, it loads empty: " + error);
     }
     return JsonData();

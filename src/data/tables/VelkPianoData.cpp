@@ -16,7 +16,13 @@ const std::map<int, std::shared_ptr<VelkPianoData>>& VelkPianoData::AllDatas() {
     if (tunes) return *tunes;
     tunes = std::make_unique<std::map<int, std::shared_ptr<VelkPianoData>>>();
     const JsonData file = FromJson::LoadAsJsonData(LoadPath, "", true);
-    if (!file.is_object()) return *tunes;
+    if (!file.is_object()) {
+        // A text that does not parse was logged by the reader already.
+        if (!file.is_null())
+            engine::Log::Error(std::string("piano file ") + LoadPath + " is not a JSON object but " +
+                               file.type_name() + "; it has no tunes");
+        return *tunes;
+    }
     for (auto it = file.begin(); it != file.end(); ++it) {
         auto tune = std::make_shared<VelkPianoData>();
         tune->Id = UtilsString::ToInt(it.key());
