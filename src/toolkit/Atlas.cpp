@@ -7,6 +7,7 @@
 #include "engine/ResourceLoader.h"
 #include "engine/Texture.h"
 #include "toolkit/AssetTypes.h"
+#include "toolkit/AtlasImage.h"
 
 namespace toolkit {
 namespace {
@@ -38,9 +39,16 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
         return nullptr;
     }
     auto atlas = std::make_shared<Atlas>(path);
-    std::shared_ptr<engine::Texture> sheet;
+    // One image object per file, shared by its sprites, so it is decoded once.
+    std::map<std::string, std::shared_ptr<AtlasImage>> images;
+    auto open = [&](const std::string& image) {
+        auto [it, fresh] = images.try_emplace(image);
+        if (fresh) it->second = AtlasImage::Open(loader, image);
+        return it->second;
+    };
+    std::shared_ptr<AtlasImage> sheet;
     if (auto it = doc.find("sheet"); it != doc.end() && it->is_string()) {
-        sheet = loader.LoadTexture(it->get<std::string>());
+        sheet = open(it->get<std::string>());
         if (!sheet) engine::Log::Error("atlas " + path + ": sheet image '" + it->get<std::string>() + "' is missing");
     }
     for (auto& [name, entry] : doc["sprites"].items()) {
@@ -51,12 +59,12 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
             continue;
         }
         if (auto img = entry.find("image"); img != entry.end() && img->is_string()) {
-            s.texture = loader.LoadTexture(img->get<std::string>());
-            if (!s.texture) {
+            s.image = open(img->get<std::string>());
+            if (!s.image) {
                 engine::Log::Error("atlas " + path + ": image of sprite '" + name + "' is missing");
                 continue;
             }
-            s.rect = {0, 0, s.texture->Width(), s.texture->Height()};
+            s.rect = {0, 0, s.image->size().x, s.image->size().y};
             int r[4];
             if (auto rect = entry.find("rect"); rect != entry.end() && ReadInts(*rect, r, 4))
                 s.rect = {r[0], r[1], r[2], r[3]};
@@ -66,13 +74,13 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
                 engine::Log::Error("atlas " + path + ": sprite '" + name + "' has no image and no usable sheet rectangle");
                 continue;
             }
-            s.texture = sheet;
+            s.image = sheet;
             s.rect = {r[0], r[1], r[2], r[3]};
         } else {
             engine::Log::Error("atlas " + path + ": sprite '" + name + "' has neither \"image\" nor \"rect\"");
             continue;
         }
-        const int tw = s.texture->Width(), th = s.texture->Height();
+        const int tw = s.image->size().x, th = s.image->size().y;
         if (s.rect.w <= 0 || s.rect.h <= 0 || s.rect.x < 0 || s.rect.y < 0 || s.rect.x + s.rect.w > tw ||
             s.rect.y + s.rect.h > th) {
             engine::Log::Error("atlas " + path + ": rectangle of sprite '" + name + "' lies outside its image");
@@ -86,6 +94,8 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
             else
                 engine::Log::Warning("atlas " + path + ": border of sprite '" + name + "' ignored (4 pixel sizes within the sprite expected)");
         }
+        // Images decoded already (formats other than PNG) are taken as they are.
+        if (s.image->decoded()) s.texture = s.image->Get();
         atlas->AddSprite(std::move(s));
     }
     return atlas;
@@ -110,20 +120,36 @@ PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
     return info;
 }
 
+namespace {
+void AnalyseSprite(AtlasSprite& sprite) {
+    sprite.whole = AnalysePixels(*sprite.texture, sprite.rect);
+    const SDL_Rect& r = sprite.rect;
+    const int xs[4] = {r.x, r.x + sprite.border.x, r.x + r.w - sprite.border.z, r.x + r.w};
+    const int ys[4] = {r.y, r.y + sprite.border.w, r.y + r.h - sprite.border.y, r.y + r.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            sprite.slices[row * 3 + col] =
+                AnalysePixels(*sprite.texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
+}
+}  // namespace
+
 void Atlas::AddSprite(AtlasSprite sprite) {
-    if (sprite.texture) {
-        sprite.whole = AnalysePixels(*sprite.texture, sprite.rect);
-        const SDL_Rect& r = sprite.rect;
-        const int xs[4] = {r.x, r.x + sprite.border.x, r.x + r.w - sprite.border.z, r.x + r.w};
-        const int ys[4] = {r.y, r.y + sprite.border.w, r.y + r.h - sprite.border.y, r.y + r.h};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                sprite.slices[row * 3 + col] = AnalysePixels(
-                    *sprite.texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
-    }
+    if (sprite.texture) AnalyseSprite(sprite);
     if (!sprites_.count(sprite.name)) order_.push_back(sprite.name);
     std::string key = sprite.name;
     sprites_[key] = std::move(sprite);
+}
+
+const AtlasSprite* Atlas::GetDecodedSprite(std::string_view name) const {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return GetSprite(name);  // logs the missing name once
+    AtlasSprite& s = it->second;
+    if (!s.texture && s.image) {
+        // A failed image gives null every time and logs only the first.
+        s.texture = s.image->Get();
+        if (s.texture) AnalyseSprite(s);
+    }
+    return s.texture ? &s : nullptr;
 }
 
 const AtlasSprite* Atlas::GetSprite(std::string_view name) const {

@@ -7,6 +7,8 @@
 //                "star": {"image": "ui/star"}}}
 // Rectangles are pixels of the sheet with the origin at its top-left;
 // borders are pixels (left, bottom, right, top). Image paths have no extension.
+// Loading reads only the images' sizes; each image is decoded when a sprite
+// of it is first drawn.
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -24,6 +26,8 @@ class ResourceLoader;
 
 namespace toolkit {
 
+class AtlasImage;
+
 // What drawing a part of an image can skip: blending (every pixel opaque)
 // or the image itself (every pixel the same colour).
 struct PixelInfo {
@@ -36,14 +40,20 @@ PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& rect);
 
 struct AtlasSprite {
     std::string name;
-    std::shared_ptr<engine::Texture> texture;
+    // The decoded image; for sprites of an atlas file it stays null until
+    // the sprite is first drawn (Atlas::GetDecodedSprite), `image` says
+    // where it comes from and how large it is.
+    std::shared_ptr<engine::Texture> texture{};
     SDL_Rect rect{0, 0, 0, 0};
     glm::ivec4 border{0};  // left, bottom, right, top
+    std::shared_ptr<AtlasImage> image{};
     bool hasBorder() const { return border != glm::ivec4(0); }
+    // Something to draw, decoded or not.
+    bool hasImage() const { return texture || image; }
     // The whole sprite, and the nine slices row by row from the top-left
-    // (filled in by Atlas::AddSprite).
-    PixelInfo whole;
-    PixelInfo slices[9];
+    // (filled in once the image is decoded).
+    PixelInfo whole{};
+    PixelInfo slices[9]{};
 
     static AtlasSprite Of(std::string name, std::shared_ptr<engine::Texture> texture, SDL_Rect rect,
                           glm::ivec4 border = glm::ivec4(0)) {
@@ -71,8 +81,12 @@ public:
     // For atlases built in code; replaces a sprite of the same name.
     void AddSprite(AtlasSprite sprite);
 
-    // The sprite or nullptr; a missing name is logged once per atlas.
+    // The sprite or nullptr; a missing name is logged once per atlas. Its
+    // image may not be decoded yet: enough for sizes and layout.
     const AtlasSprite* GetSprite(std::string_view name) const;
+    // The sprite with its image decoded (at the first call, for drawing);
+    // nullptr when it is missing or its image cannot be decoded (logged once).
+    const AtlasSprite* GetDecodedSprite(std::string_view name) const;
     bool HasSprite(std::string_view name) const;
     // Names in the order of the file.
     const std::vector<std::string>& GetListOfSprites() const { return order_; }
@@ -80,7 +94,8 @@ public:
 
 private:
     std::string name_;
-    std::map<std::string, AtlasSprite, std::less<>> sprites_;
+    // Mutable: decoding on first draw fills in a sprite's texture.
+    mutable std::map<std::string, AtlasSprite, std::less<>> sprites_;
     std::vector<std::string> order_;
     mutable std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -3,9 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,13 +16,6 @@ constexpr const char* kDefaultFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 }  // namespace
 
 std::shared_ptr<Font> Font::Default() {
@@ -50,12 +40,17 @@ std::shared_ptr<Font> Font::Default() {
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
-    auto bytes = ReadAll(file);
-    if (!bytes || bytes->empty()) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    SDL_RWops* probe = ec || size == 0 ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+    if (!probe) {
         engine::Log::Error("font: cannot read " + file.string());
         return nullptr;
     }
-    return FromBytes(std::move(*bytes), file.string());
+    SDL_RWclose(probe);
+    auto font = std::shared_ptr<Font>(new Font({}, file.string()));
+    font->file_ = file;
+    return font;
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::string bytes, std::string name) {
@@ -79,13 +74,18 @@ Font::~Font() {
             if (face) TTF_CloseFont(face);
 }
 
+SDL_RWops* Font::OpenStream() const {
+    if (!file_.empty()) return SDL_RWFromFile(file_.c_str(), "rb");
+    return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+}
+
 TTF_Font* Font::Get(int pixelSize, int outline, FontStyle style) {
     if (!TTF_WasInit()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 64);
     auto key = std::make_tuple(pixelSize, outline, static_cast<int>(style));
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = OpenStream();
     TTF_Font* face = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
     if (!face) {
         if (!failureLogged_) {

@@ -1,6 +1,7 @@
 #pragma once
-// A font face read once into memory, opened by SDL2_ttf at each pixel size,
-// outline width and style that is asked for. Fonts belong to the engine run:
+// A font face opened by SDL2_ttf at each pixel size, outline width and style
+// that is asked for. Fonts of the resources folder are kept in memory;
+// files (the system CJK font is 5 MB) are read by SDL2_ttf as it needs them. Fonts belong to the engine run:
 // hold them through labels (which live in the world), not past the engine.
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_RWops;
 
 namespace toolkit {
 
@@ -38,8 +40,11 @@ public:
 
 private:
     Font(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+    // A new stream over the face's bytes or file, for one opened face.
+    SDL_RWops* OpenStream() const;
 
-    std::string bytes_;
+    std::string bytes_;  // empty for a font read from its file
+    std::filesystem::path file_;
     std::string name_;
     std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
     bool failureLogged_ = false;

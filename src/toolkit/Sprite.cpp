@@ -60,7 +60,7 @@ const AtlasSprite* Sprite::sprite() const {
         return nullptr;
     }
     const AtlasSprite* s = atlas_->GetSprite(spriteName_);
-    return (s && s->texture) ? s : nullptr;
+    return (s && s->hasImage()) ? s : nullptr;
 }
 
 void Sprite::SetType(Type t) {
@@ -89,7 +89,8 @@ glm::ivec2 Sprite::NativeSize() const {
 }
 
 void Sprite::Fill(DrawContext& ctx) {
-    const AtlasSprite* s = sprite();
+    // Drawing is what decodes the atlas image, on the first frame that shows it.
+    const AtlasSprite* s = sprite() ? atlas_->GetDecodedSprite(spriteName_) : nullptr;
     if (!s) return;
     const glm::vec4 rect = localRect();
     glm::vec4 crop = RegionOf(rect, drawRegion());

@@ -27,7 +27,7 @@ public:
     bool SetAtlas(std::string_view path);
     const std::string& spriteName() const { return spriteName_; }
     void SetSpriteName(std::string name);
-    // The sprite drawn, or nullptr.
+    // The sprite drawn, or nullptr. Its image may not be decoded yet.
     const AtlasSprite* sprite() const;
 
     Type type() const { return type_; }

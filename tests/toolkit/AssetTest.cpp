@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "ToolkitTestSupport.h"
+#include "toolkit/AtlasImage.h"
 #include "toolkit/Font.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextLayout.h"
@@ -50,6 +51,79 @@ TEST_F(Assets, AtlasNamesRectanglesOfASheetOrWholeImagesWithBorders) {
     EXPECT_EQ(atlas->GetSprite("unknown"), nullptr);
     EXPECT_EQ(atlas->GetSprite("unknown"), nullptr);
     EXPECT_EQ(log.Count("no sprite named 'unknown'"), 1);
+}
+
+TEST_F(Assets, AtlasImagesDecodeOnFirstDrawAndSizesNeedNoPixels) {
+    Png("ui/sheet", 64, 32);
+    Png("ui/icon", 24, 12);
+    e.resourcesDir().Write("ui/lazy.atlas", R"({"sheet": "ui/sheet", "sprites": {
+        "a": {"rect": [0, 0, 32, 32], "border": [4, 4, 4, 4]}, "b": {"rect": [32, 0, 32, 32]},
+        "icon": {"image": "ui/icon"}}})");
+    auto atlas = Atlas::Load("ui/lazy");
+    ASSERT_NE(atlas, nullptr);
+    const AtlasSprite* a = atlas->GetSprite("a");
+    const AtlasSprite* icon = atlas->GetSprite("icon");
+    ASSERT_TRUE(a && icon && a->image && icon->image);
+    EXPECT_EQ(a->image, atlas->GetSprite("b")->image);  // one image per file
+    EXPECT_FALSE(a->image->decoded());
+    EXPECT_FALSE(icon->image->decoded());
+
+    // Layout reads the size from the file's header.
+    Sprite* sprite = Make("S")->AddComponent<Sprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("icon");
+    sprite->MakePixelPerfect();
+    EXPECT_EQ(sprite->width(), 24);
+    EXPECT_EQ(sprite->height(), 12);
+    EXPECT_FALSE(icon->image->decoded());
+
+    Canvas canvas;
+    canvas.Draw();
+    EXPECT_TRUE(icon->image->decoded());
+    EXPECT_FALSE(a->image->decoded());  // nothing showed the sheet
+    ASSERT_NE(atlas->GetDecodedSprite("a"), nullptr);
+    EXPECT_TRUE(a->image->decoded());
+    EXPECT_EQ(a->texture->Width(), 64);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST_F(Assets, AnAtlasImageThatCannotBeDecodedDrawsNothingAndSaysSoOnce) {
+    Png("ui/good", 16, 16);
+    // A PNG header promising 16 x 16 with nothing after it.
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 16);
+    e.resourcesDir().Write("ui/cut.png", bytes);
+    e.resourcesDir().Write("ui/broken.atlas", R"({"sprites": {"cut": {"image": "ui/cut"}, "good": {"image": "ui/good"}}})");
+    auto atlas = Atlas::Load("ui/broken");
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_NE(atlas->GetSprite("cut"), nullptr);  // known by its header
+    Sprite* sprite = Make("S")->AddComponent<Sprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("cut");
+    sprite->SetDimensions(16, 16);
+    Canvas canvas;
+    for (int i = 0; i < 3; ++i) canvas.Draw();
+    EXPECT_EQ(atlas->GetDecodedSprite("cut"), nullptr);
+    EXPECT_NE(atlas->GetDecodedSprite("good"), nullptr);
+    EXPECT_EQ(log.Count("ui/cut"), 1) << (log.lines.empty() ? "" : log.lines.front());
+}
+
+TEST_F(Assets, PngSizeComesFromTheHeaderOrNotAtAll) {
+    Png("ok", 300, 7);
+    const std::string sig = "\x89PNG\r\n\x1a\n";
+    const std::string ihdr("\0\0\0\x0dIHDR", 8);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"short", sig + ihdr},
+        {"no_png", "GIF89a" + std::string(30, '\0')},
+        {"zero_wide", sig + ihdr + std::string("\0\0\0\0\0\0\0\x10", 8)},
+        {"huge", sig + ihdr + std::string("\x7f\0\0\0\0\0\0\x10", 8)},
+    };
+    EXPECT_EQ(PngSize(e.resourcesDir() / "ok.png"), glm::ivec2(300, 7));
+    EXPECT_EQ(PngSize(e.resourcesDir() / "none.png"), std::nullopt);
+    for (const Case& c : cases) EXPECT_EQ(PngSize(e.resourcesDir().Write(c.name, c.bytes)), std::nullopt) << c.name;
 }
 
 TEST_F(Assets, TextThatIsNoAtlasGivesNothing) {
