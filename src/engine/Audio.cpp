@@ -30,15 +30,15 @@ Container Sniff(const std::filesystem::path& file) {
 }
 
 std::optional<double> WavLength(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(buffer);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     if (bytesPerSecond <= 0) {
         error = "no sample rate";
         return std::nullopt;
