@@ -37,21 +37,27 @@ std::string WindowTemplate() {
     std::string children = R"({"name": "backGround", "components": [{"Sprite": {"atlas": "Common",
         "sprite": "window_frame", "type": "Sliced", "width": 1100, "height": 640}}]},
       {"name": "closeBtn", "position": [500, 280, 0], "components": [{"Sprite": {"atlas": "Common",
-        "sprite": "btn_close", "width": 80, "height": 80, "depth": 4}}, {"BoxCollider": {}}, {"Button": {}}]})";
-    for (int p = 0; p < 4; ++p)
-        children += R"(, {"name": "panel)" + std::to_string(p) + R"(", "components": [{"Panel": {"depth": )" +
-                    std::to_string(p + 1) + "}}]}";
-    for (int k = 0; k < 94; ++k) {
-        std::string pos = "[" + std::to_string(-450 + (k % 10) * 100) + ", " + std::to_string(200 - (k / 10) * 50) + ", 0]";
-        if (k % 2 == 0)
-            children += R"(, {"name": "btn_)" + std::to_string(k) + R"(", "position": )" + pos +
-                        R"(, "components": [{"Sprite": {"atlas": "Common", "sprite": "btn_green", "type": "Sliced",
-                        "width": 90, "height": 44, "depth": 2}}, {"BoxCollider": {}}]})";
-        else
-            children += R"(, {"name": "lab_)" + std::to_string(k) + R"(", "position": )" + pos +
-                        R"(, "components": [{"Label": {"text": "标签 )" + std::to_string(k) + R"(", "depth": 3}}]})";
+        "sprite": "btn_close", "width": 96, "height": 96, "depth": 4}}, {"BoxCollider": {}}, {"Button": {}}]})";
+    for (int p = 0; p < 4; ++p) {
+        children.append(R"(, {"name": "panel)").append(std::to_string(p));
+        children.append(R"(", "components": [{"Panel": {"depth": )").append(std::to_string(p + 1)).append("}}]}");
     }
-    return R"({"name": "benchwindow", "components": [{"Panel": {}}], "children": [)" + children + "]}";
+    for (int k = 0; k < 94; ++k) {
+        std::string pos = "[";
+        pos.append(std::to_string(-450 + (k % 10) * 100)).append(", ").append(std::to_string(200 - (k / 10) * 50));
+        pos.append(", 0]");
+        if (k % 2 == 0) {
+            children.append(R"(, {"name": "btn_)").append(std::to_string(k)).append(R"(", "position": )").append(pos);
+            children.append(R"(, "components": [{"Sprite": {"atlas": "Common", "sprite": "btn_green", "type": "Sliced",
+                        "width": 90, "height": 44, "depth": 2}}, {"BoxCollider": {}}]})");
+        } else {
+            children.append(R"(, {"name": "lab_)").append(std::to_string(k)).append(R"(", "position": )").append(pos);
+            children.append(R"(, "components": [{"Label": {"text": "标签 )").append(std::to_string(k));
+            children.append(R"(", "depth": 3}}]})");
+        }
+    }
+    std::string out = R"({"name": "benchwindow", "components": [{"Panel": {}}], "children": [)";
+    return out.append(children).append("]}");
 }
 
 std::string ListTemplate() {
@@ -87,6 +93,28 @@ private:
     static inline engine::Handle<BenchWindow> inst_;
 };
 
+// Every window close stores the interstitial counter, and the preferences
+// store syncs each write to disk. On a tmpfs that sync costs nothing, so the
+// cycle figures measure the framework's own work; BM_DurableCloseCount
+// measures the sync on the disk of the temporary folder on its own.
+fs::path PrefsDir() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+// Scene objects and components alive in the world, inactive ones included.
+std::size_t CountObjects(const engine::World& world) {
+    std::size_t n = 0;
+    std::vector<engine::GameObject*> stack = world.roots();
+    while (!stack.empty()) {
+        engine::GameObject* go = stack.back();
+        stack.pop_back();
+        n += 1 + go->components().size();
+        for (engine::GameObject* child : go->children()) stack.push_back(child);
+    }
+    return n;
+}
+
 struct BenchUI {
     fs::path dir;
     std::unique_ptr<engine::Engine> engine;
@@ -111,7 +139,7 @@ struct BenchUI {
         engine::EngineOptions o;
         o.headless = true;
         o.virtualTime = true;
-        o.dataDir = dir / "data";
+        o.dataDir = PrefsDir() / ("acorn-bench-ui-" + std::to_string(getpid()));
         o.resourcesDir = dir / "res";
         engine = std::make_unique<engine::Engine>(o);
         engine->Start();
@@ -127,6 +155,7 @@ struct BenchUI {
         engine.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
+        fs::remove_all(PrefsDir() / ("acorn-bench-ui-" + std::to_string(getpid())), ec);
     }
 };
 
@@ -168,7 +197,8 @@ void BM_WindowCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowCycle)->Unit(benchmark::kMicrosecond);
 
-void BM_Phases(benchmark::State& state) {
+// Where the time of one cycle goes, in microseconds per phase.
+void BM_WindowCyclePhases(benchmark::State& state) {
     BenchUI& ui = UI();
     auto& world = ui.engine->world();
     double t[5] = {0};
@@ -179,7 +209,8 @@ void BM_Phases(benchmark::State& state) {
         auto c1 = std::chrono::steady_clock::now();
         w->show();
         auto c2 = std::chrono::steady_clock::now();
-        w->OnHide(); w->dispose();
+        w->OnHide();
+        w->dispose();
         auto c3 = std::chrono::steady_clock::now();
         WindowManager::inst().CountWindowClose();
         auto c4 = std::chrono::steady_clock::now();
@@ -198,7 +229,7 @@ void BM_Phases(benchmark::State& state) {
     state.counters["prefs"] = t[3] / n;
     state.counters["free"] = t[4] / n;
 }
-BENCHMARK(BM_Phases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowCyclePhases)->Unit(benchmark::kMicrosecond);
 
 void BM_ListRefill100(benchmark::State& state) {
     BenchUI& ui = UI();
@@ -220,14 +251,30 @@ void BM_ListRefill100(benchmark::State& state) {
     list.SetData(records);  // the first filling clones the items
     ui.engine->RunFrames(1);
     const int clones = list.i;
+    const std::size_t objects = CountObjects(ui.engine->world());
     for (auto _ : state) {
         list.SetData(records);
         benchmark::ClobberMemory();
     }
+    const auto created = static_cast<long>(CountObjects(ui.engine->world())) - static_cast<long>(objects);
     state.counters["clones_after_first"] = list.i - clones;
-    if (list.i != clones) state.SkipWithError("a refill created objects");
+    state.counters["objects_after_first"] = static_cast<double>(created);
+    if (list.i != clones || created != 0) state.SkipWithError("a refill created objects");
 }
 BENCHMARK(BM_ListRefill100)->Unit(benchmark::kMicrosecond);
+
+// The durable write of one window close on the disk of the temporary folder.
+void BM_DurableCloseCount(benchmark::State& state) {
+    const fs::path file = fs::temp_directory_path() / ("acorn-bench-prefs-" + std::to_string(getpid()) + ".sqlite3");
+    {
+        engine::PrefsStore prefs(file);
+        int c = 0;
+        for (auto _ : state) prefs.SetInt(WindowManager::PLAY_GAME_TIME_KEY, ++c % 8);
+    }
+    std::error_code ec;
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end, ec);
+}
+BENCHMARK(BM_DurableCloseCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
