@@ -1,6 +1,7 @@
 // Windows, the window stack, the mask under it and the close counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 
 #include "core/EventDispatch.h"
@@ -53,9 +54,27 @@ public:
         ++inits;
         BindChild(title, "title");
     }
-    void OnShow() override { ++shows; }
-    void OnHide() override { ++hides; }
-    void OnTop() override { ++tops; }
+    void OnShow() override {
+        ++shows;
+        Trace("OnShow");
+    }
+    void OnHide() override {
+        ++hides;
+        Trace(std::string("OnHide ") + (isShowing ? "showing" : "-") +
+              (WindowManager::inst().hasWindow(this) ? " stacked" : ""));
+    }
+    void OnTop() override {
+        ++tops;
+        Trace("OnTop");
+    }
+    std::vector<std::string>* trace = nullptr;
+
+private:
+    void Trace(const std::string& step) {
+        if (trace) trace->push_back(step);
+    }
+
+public:
 
 private:
     static inline engine::Handle<TestWindow> inst_;
@@ -131,6 +150,45 @@ TEST_F(WindowTest, HidingDestroysAndTheNextReadBuildsAFreshWindow) {
     EXPECT_EQ(events, (std::vector<std::string>{"add", "remove"}));
     EventDispatch::RemoveEvent(WindowManager::ADD_WINDOW_EVENT, added);
     EventDispatch::RemoveEvent(WindowManager::REMOVE_WINDOW_EVENT, removed);
+}
+
+TEST_F(WindowTest, ShowAndHideRunTheirStepsInOrder) {
+    std::vector<std::string> steps;
+    Callback<const std::any&> added = [&](const std::any&) { steps.push_back("ADD_WINDOW_EVENT"); };
+    Callback<const std::any&> removed = [&](const std::any&) { steps.push_back("REMOVE_WINDOW_EVENT"); };
+    EventDispatch::AddEvent(WindowManager::ADD_WINDOW_EVENT, added);
+    EventDispatch::AddEvent(WindowManager::REMOVE_WINDOW_EVENT, removed);
+    auto& prefs = e.engine().prefs();
+    GameWindow* game = GameWindow::inst();
+    game->showEvent = [&](Window* w) { steps.push_back(std::string("showEvent ") + (w->isShowing ? "showing" : "-")); };
+    game->hideEvent = [&](Window* w) { steps.push_back(std::string("hideEvent ") + (w->isShowing ? "showing" : "-")); };
+    game->destroyEvent = [&](Window*) {
+        steps.push_back("destroyEvent, closes " + std::to_string(prefs.GetInt(WindowManager::PLAY_GAME_TIME_KEY)));
+    };
+    wm().removeWindowEvent = [&](Window* w) { steps.push_back(std::string("removeWindowEvent ") + (w->isShowing ? "showing" : "-")); };
+    game->trace = &steps;
+    game->show();
+    steps.push_back("shown");
+    game->hide();
+    steps.push_back("hidden");
+    RunFrames(1);  // the object is freed at the end of the frame
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnTop", "ADD_WINDOW_EVENT", "showEvent showing", "OnShow", "shown",
+                                               "hideEvent showing", "OnHide - stacked", "removeWindowEvent -",
+                                               "REMOVE_WINDOW_EVENT", "hidden", "destroyEvent, closes 1"}));
+    EventDispatch::RemoveEvent(WindowManager::ADD_WINDOW_EVENT, added);
+    EventDispatch::RemoveEvent(WindowManager::REMOVE_WINDOW_EVENT, removed);
+}
+
+TEST_F(WindowTest, AWindowHiddenTwiceInOneFrameClosesOnce) {
+    GameWindow* game = GameWindow::inst();
+    game->show();
+    game->hide();
+    game->hide();  // a second tap, or a caller and CleanWindows in the same frame
+    game->show();  // destroyed, only not yet freed: not shown again
+    EXPECT_EQ(game->hides, 1);
+    EXPECT_EQ(game->shows, 1);
+    EXPECT_TRUE(wm().windows().empty());
+    EXPECT_EQ(e.engine().prefs().GetInt(WindowManager::PLAY_GAME_TIME_KEY), 1);
 }
 
 TEST_F(WindowTest, EachWindowDrawsAboveTheInnerPanelsOfTheOneBelow) {
@@ -234,11 +292,18 @@ TEST_F(WindowTest, CleaningHidesEveryWindowAndSetLowMovesOneToTheBottom) {
     EXPECT_FALSE(CgMaskManager::inst().IsShowing);
 }
 
-TEST_F(WindowTest, ATemplateThatDoesNotParseLeavesInstEmpty) {
+TEST_F(WindowTest, ATemplateThatDoesNotParseLeavesInstEmptyWithOneLineNamingTheFile) {
     WriteResource("UI/Test/broken.tpl", "{ not json");
     GameWindow::UIPath = "UI/Test/broken";
+    auto linesNamingIt = [this] {
+        return std::count_if(errors().begin(), errors().end(),
+                             [](const std::string& l) { return l.find("UI/Test/broken") != std::string::npos; });
+    };
     EXPECT_EQ(GameWindow::inst(), nullptr);
-    EXPECT_TRUE(Logged("UI/Test/broken"));
+    EXPECT_EQ(linesNamingIt(), 1);
+    EXPECT_EQ(GameWindow::inst(), nullptr);  // read again: still nothing, and no second line
+    EXPECT_EQ(linesNamingIt(), 1);
+    EXPECT_TRUE(wm().windows().empty());
 }
 
 TEST_F(WindowTest, AWindowWithoutPanelStillShowsAndHides) {

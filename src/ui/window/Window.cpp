@@ -8,6 +8,8 @@
 #include "ui/window/WindowManager.h"
 
 void Window::show() {
+    // A window hidden earlier in this frame is destroyed, only not yet freed.
+    if (!engine::IsLive(this)) return;
     isShowing = true;
     WindowManager::inst().addWindow(this);
     showEvent(this);
@@ -15,6 +17,9 @@ void Window::show() {
 }
 
 void Window::hide() {
+    // Hidden already (a second tap, or a caller and CleanWindows in one
+    // frame): its OnHide and its close count must not run twice.
+    if (!engine::IsLive(this)) return;
     hideEvent(this);
     isShowing = false;
     OnHide();
