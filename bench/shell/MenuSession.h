@@ -20,6 +20,7 @@
 #include "shell/menu/MainScenesWindow.h"
 #include "toolkit/Automation.h"
 #include "ui/components/list/CgListView.h"
+#include "ui/window/WindowManager.h"
 
 namespace shellbench {
 

@@ -179,6 +179,42 @@ TEST_F(GameRootTest, GoingToTheBackgroundSavesTheParentCenter) {
     EXPECT_FALSE(root()->IsStop()) << "the background does not pause the app";
 }
 
+// The system's own events, through the event queue: each way of leaving saves once.
+TEST_F(GameRootTest, BackgroundFocusLossAndWindowCloseEachSave) {
+    Start();
+    struct Case {
+        const char* name;
+        Uint32 type;
+        Uint8 windowEvent;
+        Uint32 backType;  // the event that brings the app back (0: none)
+        Uint8 backWindowEvent;
+    };
+    const Case cases[] = {
+        {"will enter background", SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
+        {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED},
+        {"window closed", SDL_QUIT, 0, 0, 0},
+    };
+    auto push = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event ev{};
+        ev.type = type;
+        if (type == SDL_WINDOWEVENT) ev.window.event = windowEvent;
+        SDL_PushEvent(&ev);
+    };
+    int saves = 0;
+    for (const Case& c : cases) {
+        push(c.type, c.windowEvent);
+        e.RunFrames(1);
+        EXPECT_EQ(services->Count("save"), ++saves) << c.name;
+        if (c.backType) {
+            push(c.backType, c.backWindowEvent);
+            e.RunFrames(1);
+            EXPECT_EQ(services->Count("save"), saves) << c.name << ": coming back saves nothing";
+        }
+    }
+    EXPECT_TRUE(e.engine().quitRequested()) << "closing the window quits";
+    EXPECT_EQ(e.engine().exitCode(), 0);
+}
+
 TEST_F(GameRootTest, TheBackKeyAsksBeforeQuittingAndQueuesASecondBox) {
     Start(0.1);  // still loading: the box shows above the loading screen
     Key(engine::KeyCode::Escape);
