@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/AssetInfo.h"
 #include "assets/AssetManager.h"
@@ -109,6 +110,7 @@ void BM_LoadShippedTablesAndCatalogue(benchmark::State& state) {
         AssetInfo::Reload();
         benchmark::DoNotOptimize(AssetInfo::Infos().size());
     }
+    state.counters["target_ms"] = 5;
     state.counters["fruits"] = TableFruit::Inst().Count();
     state.counters["catalogue"] = static_cast<double>(AssetInfo::Infos().size());
 }
@@ -126,6 +128,7 @@ void BM_LoadAssetPooledById(benchmark::State& state) {
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(AssetManager::LoadAsset(40100111));
+    state.counters["target_ns"] = 1000;
     fs::remove_all(root);
 }
 BENCHMARK(BM_LoadAssetPooledById);
@@ -148,10 +151,20 @@ std::string FiftyObjectTemplate(bool labels) {
     return R"({"name":"window","components":[{"Widget":{"width":1280,"height":720}}],"children":[)" + rows + "]}";
 }
 
-// `direct`: the toolkit's own instantiation, without the asset manager.
-void CloneFiftyObjectTemplate(benchmark::State& state, bool direct, bool labels) {
+// How the clones are made and kept.
+struct CloneCase {
+    bool direct = false;  // the toolkit's own instantiation, without the asset manager
+    bool labels = false;
+    // Clones alive at once before they are destroyed (untimed). 1 is how the
+    // app opens a window: one clone, destroyed when the window hides, in a
+    // world that already holds the menu (kBackdrop clones stand for it).
+    std::size_t kept = 1;
+};
+constexpr int kBackdrop = 10;
+
+void CloneFiftyObjectTemplate(benchmark::State& state, CloneCase c) {
     const fs::path root = ScratchRoot("clone");
-    Write(root / "UI/Window/fifty.tpl", FiftyObjectTemplate(labels));
+    Write(root / "UI/Window/fifty.tpl", FiftyObjectTemplate(c.labels));
     BenchEngine e(root);
     // Held as a running app holds it: the toolkit reopens its default font
     // whenever nothing holds it.
@@ -162,11 +175,12 @@ void CloneFiftyObjectTemplate(benchmark::State& state, bool direct, bool labels)
         return;
     }
     const auto tpl = AssetManager::LoadAsset<toolkit::Template>("UI/Window/fifty");
+    for (int i = 1; i < kBackdrop; ++i) tpl->Instantiate(e.engine().world());
     std::vector<engine::GameObject*> made;
-    made.reserve(256);
+    made.reserve(c.kept);
     for (auto _ : state) {
-        made.push_back(direct ? tpl->Instantiate(e.engine().world()) : AssetManager::LoadGameObject("UI/Window/fifty"));
-        if (made.size() == 256) {
+        made.push_back(c.direct ? tpl->Instantiate(e.engine().world()) : AssetManager::LoadGameObject("UI/Window/fifty"));
+        if (made.size() == c.kept) {
             state.PauseTiming();
             for (engine::GameObject* go : made) e.engine().world().Destroy(go);
             e.engine().world().FlushDestroyed();
@@ -174,15 +188,26 @@ void CloneFiftyObjectTemplate(benchmark::State& state, bool direct, bool labels)
             state.ResumeTiming();
         }
     }
+    if (c.kept == 1) state.counters["target_us"] = 50;
     state.counters["objects"] = static_cast<double>(tpl->nodes().size());
     fs::remove_all(root);
 }
-void BM_CloneFiftyObjectTemplate(benchmark::State& state) { CloneFiftyObjectTemplate(state, false, false); }
-void BM_CloneFiftyObjectTemplateWithLabels(benchmark::State& state) { CloneFiftyObjectTemplate(state, false, true); }
-void BM_InstantiateFiftyObjectTemplateDirect(benchmark::State& state) { CloneFiftyObjectTemplate(state, true, false); }
+void BM_CloneFiftyObjectTemplate(benchmark::State& state) { CloneFiftyObjectTemplate(state, {}); }
+void BM_CloneFiftyObjectTemplateWithLabels(benchmark::State& state) {
+    CloneFiftyObjectTemplate(state, {.labels = true});
+}
+void BM_InstantiateFiftyObjectTemplateDirect(benchmark::State& state) {
+    CloneFiftyObjectTemplate(state, {.direct = true});
+}
+// A stress figure without a target: 256 clones (12,800 objects) pile up
+// before any is destroyed; the allocator's slow path then dominates.
+void BM_CloneFiftyObjectTemplateBurstOf256(benchmark::State& state) {
+    CloneFiftyObjectTemplate(state, {.kept = 256});
+}
 BENCHMARK(BM_CloneFiftyObjectTemplate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CloneFiftyObjectTemplateWithLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstantiateFiftyObjectTemplateDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CloneFiftyObjectTemplateBurstOf256)->Unit(benchmark::kMicrosecond);
 
 // With `firstRun` the compiled copy in the persistent-data folder is removed
 // before each load, so the JSON is parsed every time.
@@ -206,6 +231,7 @@ void LoadTwoThousandCatalogueEntries(benchmark::State& state, bool firstRun) {
         AssetInfo::Reload();
         benchmark::DoNotOptimize(AssetInfo::Infos().size());
     }
+    state.counters["target_ms"] = 5;
     state.counters["entries"] = static_cast<double>(AssetInfo::Infos().size());
     fs::remove_all(root);
 }
