@@ -77,6 +77,60 @@ TEST(Generator, WordTableGetsResetTable) {
               SourceFile("src/data/tables/TableWord.cpp"));
 }
 
+// Every other sheet: its columns, in order, as the sheet exports them. The
+// checked-in classes are what the generator makes of them.
+struct Sheet {
+    const char* file;
+    const char* row;
+    bool isSeq = false;
+};
+
+class SheetTest : public ::testing::TestWithParam<Sheet> {};
+
+TEST_P(SheetTest, CheckedInClassesAreTheGeneratedOnes) {
+    const Sheet& sheet = GetParam();
+    const auto props = XlsxGenerator::GetAllProp(JsonData::parse(sheet.row));
+    const std::string table = XlsxToCs::ToTableClassName(XlsxGenerator::GetClassName(sheet.file));
+    EXPECT_EQ(XlsxToCs::Join(XlsxToCs::Compound(props, sheet.file, {}, sheet.isSeq)),
+              SourceFile("src/data/tables/" + table + ".h"));
+    EXPECT_EQ(XlsxToCs::Join(XlsxToCs::CompoundSource(props, sheet.file, sheet.isSeq)),
+              SourceFile("src/data/tables/" + table + ".cpp"));
+}
+
+std::string ItemDropRow() {
+    std::string row = R"({"int_id":0)";
+    for (int i = 1; i <= 10; ++i) {
+        const std::string n = std::to_string(i);
+        row += ",\"int_item" + n + "\":0,\"int_count" + n + "\":0,\"int_per" + n + "\":0";
+    }
+    return row + "}";
+}
+const std::string kItemDropRow = ItemDropRow();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetTest,
+    ::testing::Values(
+        Sheet{"gameClassify", R"({"int_type":0,"str_gameName":"","long_icon":0})"},
+        Sheet{"language", R"({"str_Key":"","str_CN":"","str_Hant":"","str_EN":""})"},
+        Sheet{"paramSetting", R"({"str_Key":"","int_Value":0,"str_Des":""})"},
+        Sheet{"planeAsset", R"({"int_id":0,"int_asset":0})"},
+        Sheet{"piano", R"({"int_id":0,"str_nameKey":"","str_piano":""})"},
+        Sheet{"animalAsset", R"({"int_id":0,"str_name":"","int_picId":0,"int_seId":0})"},
+        Sheet{"groupConfig", R"({"int_id":0,"str_name":"","str_flow":"","int_loop":0})"},
+        Sheet{"itemDrop", kItemDropRow.c_str()},
+        Sheet{"roundMenu", R"({"int_id":0,"str_title":"","long_icon":0,"int_jumpType":0,"int_parme":0,
+              "int_space":0,"int_listGroup":0,"int_parme2":0,"int_redPointType":0})"},
+        Sheet{"smallGameEmitter", R"({"int_id":0,"str_name":"","int_assetId":0,"int_speed":0,"int_aspeed":0,
+              "int_explodeId":0,"float_emitterScale":0,"float_explodeScale":0,"int_penetrate":0,
+              "int_targetType":0,"float_hurtRate":0,"float_life":0,"float_explodeLife":0})"},
+        Sheet{"smallGameThing", R"({"int_id":0,"str_name":"","str_desc":"","int_assetId":0,"float_scale":0})"},
+        Sheet{"smallGameVoice", R"({"int_id":0,"str_desc_cn":"","int_voice_cn":0,"str_desc_en":"","int_voice_en":0,
+              "str_desc_yue":"","int_voice_yue":0,"int_pic":0})"},
+        Sheet{"solveMashRule", R"({"int_id":0,"int_level":0,"int_mode":0,"int_numberType":0,"int_operation":0,
+              "int_min":0,"int_max":0})"},
+        Sheet{"test", R"({"int_id":0,"str_name":"","int_skill_id":0,"int_atk":0,"float_combat":0})"}),
+    [](const ::testing::TestParamInfo<Sheet>& info) { return std::string(info.param.file); });
+
 TEST(Generator, NoFieldsGivesAnEmptyRecord) {
     const auto lines = XlsxToCs::Compound({}, "empty");
     const std::string text = XlsxToCs::Join(lines);
