@@ -114,6 +114,22 @@ TEST_F(DataTest, ApplicationQueries) {
     EXPECT_TRUE(e.engine().quitRequested());
 }
 
+TEST_F(DataTest, LevelsLoadByName) {
+    int built = 0;
+    e.world().RegisterScene("Main", [&](engine::World&) { ++built; });
+    UtilsApplication::LoadLevel("");
+    e.RunFrames(1);
+    EXPECT_EQ(built, 0);
+    UtilsApplication::LoadLevel("Main");
+    e.RunFrames(1);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(e.world().activeSceneName(), "Main");
+    UtilsApplication::LoadLevel(0);
+    e.RunFrames(1);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(log.Has("scenes load by name"));
+}
+
 TEST_F(DataTest, FilePathRemembersTheFirstAnswer) {
     const std::string file = (e.dataDir() / "later.txt").string();
     EXPECT_FALSE(FilePath::Exists(file));

@@ -25,7 +25,7 @@ public:
 
     // Loads a registered scene; nothing for an empty name.
     static void LoadLevel(const std::string& name);
-    // Loads by build index (registration order); an unknown index is logged.
+    // The engine loads scenes by name only: an index is logged and nothing loads.
     static void LoadLevel(int level);
     // Opens web and store pages (the host refuses other schemes); nothing for "".
     static void OpenURL(const std::string& url);
