@@ -245,6 +245,40 @@ TEST_F(WindowTest, TheMaskSwallowsTouchesUnderTheWindows) {
     EXPECT_EQ(clicks, 2);
 }
 
+struct ScreenCase {
+    int w, h;
+};
+
+class MaskOnScreens : public WindowTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The mask is made at start-up; the window may be resized before a window opens.
+TEST_P(MaskOnScreens, TheMaskCoversTheCornersOfAnyScreen) {
+    e.engine().SetWindowSize(GetParam().w, GetParam().h);
+    RunFrames(1);
+    const float aspect = static_cast<float>(GetParam().w) / static_cast<float>(GetParam().h);
+    const glm::vec2 half{360 * aspect, 360};  // fit height: 720 design units high
+    int clicks = 0;
+    std::vector<engine::GameObject*> corners;
+    for (glm::vec2 sign : {glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(-1, -1), glm::vec2(1, -1)}) {
+        engine::GameObject* go = MakeSprite("corner", sign * (half - glm::vec2(70, 50)), {100, 60});
+        UtilsWidget::SetOnClick(go->GetComponent<engine::BoxCollider>(), [&](engine::GameObject*) { ++clicks; });
+        corners.push_back(go);
+    }
+    corners[0]->parent()->GetComponent<toolkit::Panel>()->SetDepth(5);  // a layer under the mask
+    GameWindow::inst()->show();
+    for (engine::GameObject* go : corners) Tap(go);
+    EXPECT_EQ(clicks, 0);
+    GameWindow::inst()->hide();
+    RunSeconds(0.6);
+    for (engine::GameObject* go : corners) Tap(go);
+    EXPECT_EQ(clicks, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MaskOnScreens,
+                         ::testing::Values(ScreenCase{640, 360},     // smaller than the design space
+                                           ScreenCase{2560, 720},    // wider
+                                           ScreenCase{720, 1280}));  // portrait
+
 TEST_F(WindowTest, TheCloseButtonHidesTheWindow) {
     GameWindow* game = GameWindow::inst();
     game->show();

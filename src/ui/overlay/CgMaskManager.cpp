@@ -14,6 +14,8 @@ void CgMaskManager::CallOut() {
         UICatch::inst().AddCatchCount();
         IsShowing = true;
     }
+    // The screen may have changed size (window resized, fullscreen) since the last time.
+    if (mask) mask->OnResize();
     SetActive(mask ? mask->Display() : nullptr, true);
 }
 

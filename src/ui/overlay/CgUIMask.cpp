@@ -5,6 +5,7 @@
 #include "assets/AssetManager.h"
 #include "engine/Engine.h"
 #include "toolkit/Panel.h"
+#include "toolkit/UIRoot.h"
 #include "toolkit/Widget.h"
 #include "ui/UITypes.h"
 #include "ui/root/AllUIManager.h"
@@ -45,8 +46,13 @@ void CgUIMask::OnResize() {
     engine::GameObject* go = getDisplayMethod();
     engine::Engine* e = engine::Engine::Current();
     if (!go || !e) return;
+    // In design units: the UI root maps the screen's height to 720 units,
+    // so on a screen smaller than that a size in pixels would leave the
+    // edges uncovered.
     auto [sw, sh] = e->screenSize();
-    float w = static_cast<float>(std::max(sw, sh));
+    glm::vec2 visible(static_cast<float>(sw), static_cast<float>(sh));
+    if (toolkit::UIRoot* root = AllUIManager::getRoot()) visible = root->visibleSize();
+    float w = std::max(visible.x, visible.y);
     auto* box = go->GetOrAddComponent<engine::BoxCollider>();
     collider = box;
     box->size = {DEFAULT_PIXEL, DEFAULT_PIXEL, 1};

@@ -20,7 +20,8 @@ public:
     void setURL(const std::string& _url) override;
     // Wraps `dis` and gives it a box collider when it has none; nothing for nothing.
     void setDisplay(engine::GameObject* dis) override;
-    // Collider (30, 30, 1), scale (w / 30, w / 30, 1) with w the larger screen side.
+    // Collider (30, 30, 1), scale (w / 30, w / 30, 1) with w the larger side
+    // of the screen in design units. Called again each time the mask comes out.
     void OnResize();
     // Scale (x / 30, y / 30, 1) x 1.2.
     void SetSize(float x, float y);
