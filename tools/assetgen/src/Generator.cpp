@@ -321,6 +321,7 @@ int Generate(const GeneratorOptions& opt) {
     if (!voices.empty())
       std::printf("assetgen: %zu voices from %.2f s (%s) to %.2f s (%s)\n", voices.size(), voices.front().first,
                   voices.front().second.c_str(), voices.back().first, voices.back().second.c_str());
+    CloseFonts();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

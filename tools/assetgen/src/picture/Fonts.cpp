@@ -32,8 +32,13 @@ std::mutex& FontLock() {
   return m;
 }
 
-TTF_Font* Font(FontFace face, int size) {
+std::map<std::pair<int, int>, TTF_Font*>& OpenFonts() {
   static std::map<std::pair<int, int>, TTF_Font*> fonts;
+  return fonts;
+}
+
+TTF_Font* Font(FontFace face, int size) {
+  auto& fonts = OpenFonts();
   auto key = std::make_pair(static_cast<int>(face), size);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
@@ -52,6 +57,12 @@ Image Cropped(const Image& img) {
 }
 
 }  // namespace
+
+void CloseFonts() {
+  std::lock_guard lock(FontLock());
+  for (auto& [key, font] : OpenFonts()) TTF_CloseFont(font);
+  OpenFonts().clear();
+}
 
 void CheckFonts() {
   for (FontFace f : {FontFace::Emoji, FontFace::Rounded, FontFace::Chinese}) {

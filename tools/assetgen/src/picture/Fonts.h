@@ -12,6 +12,9 @@ enum class FontFace { Emoji, Rounded, Chinese };
 // Fails with a message naming the Debian package when a font is missing.
 void CheckFonts();
 
+// Closes every font opened so far; call before TTF_Quit.
+void CloseFonts();
+
 // The emoji at the font's native size (about 136 × 128), cropped to its
 // visible pixels.
 Image RenderEmoji(const std::string& utf8);
