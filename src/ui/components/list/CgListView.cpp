@@ -85,7 +85,7 @@ engine::GameObject* CgListView::addItem(std::any data, bool useClick) {
     while (!go && !removeItems_go.empty()) {
         go = removeItems_go.front().go.Get();
         item = removeItems_go.front().item.Get();
-        removeItems_go.erase(removeItems_go.begin());
+        removeItems_go.pop_front();
     }
     if (!go) {
         if (!_item) return nullptr;

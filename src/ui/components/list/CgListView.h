@@ -15,6 +15,7 @@
 //
 // The list does not own its objects: they live with its root object.
 #include <any>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -125,7 +126,7 @@ private:
     void Unselect(int index);
 
     std::vector<Bound> _items_go;
-    std::vector<Bound> removeItems_go;
+    std::deque<Bound> removeItems_go;  // taken from the front on every bind
     engine::Handle<toolkit::ScrollView> _view;
     engine::Handle<toolkit::Grid> _grid;
     engine::Handle<CgListItem> _item;
