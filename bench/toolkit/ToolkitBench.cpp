@@ -61,11 +61,12 @@ struct BenchEngine {
 };
 
 // An image with rounded transparent corners, a soft edge and a flat middle,
-// as UI art is.
-std::shared_ptr<engine::Texture> Art(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+// as UI art is; without corners (`rounded` false) it is opaque, as a
+// backdrop picture is.
+std::shared_ptr<engine::Texture> Art(int w, int h, Uint8 r, Uint8 g, Uint8 b, bool rounded = true) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_LockSurface(s);
-    const float rad = static_cast<float>(std::min(w, h)) * 0.3f;
+    const float rad = rounded ? static_cast<float>(std::min(w, h)) * 0.3f : 0.0f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float dx = std::max({rad - static_cast<float>(x), static_cast<float>(x) - (static_cast<float>(w) - 1 - rad), 0.0f});
@@ -76,7 +77,7 @@ std::shared_ptr<engine::Texture> Art(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
             p[0] = static_cast<Uint8>(r * shade / 255);
             p[1] = static_cast<Uint8>(g * shade / 255);
             p[2] = static_cast<Uint8>(b * shade / 255);
-            p[3] = static_cast<Uint8>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+            p[3] = rounded ? static_cast<Uint8>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255) : 255;
         }
     SDL_UnlockSurface(s);
     return engine::Texture::FromSurface(s);
@@ -97,7 +98,7 @@ void BuildScreen(engine::World& world) {
     auto* root = toolkit::UIRoot::Create(world);
     auto atlas = BenchAtlas();
     auto* back = world.CreateGameObject("Backdrop", &root->gameObject())->AddComponent<toolkit::Texture>();
-    back->SetMainTexture(Art(320, 180, 180, 210, 250));
+    back->SetMainTexture(Art(320, 180, 180, 210, 250, /*rounded=*/false));
     back->SetDimensions(1280, 720);
     if (getenv("X_NOBACK")) back->SetEnabled(false);
     for (int w = 0; w < 3; ++w) {

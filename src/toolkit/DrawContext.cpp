@@ -5,7 +5,7 @@
 
 #include "engine/Texture.h"
 #include "toolkit/Atlas.h"
-#include "toolkit/ScaleCache.h"
+#include "toolkit/ImageCache.h"
 
 namespace toolkit {
 namespace {
@@ -78,17 +78,23 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
         return;
     }
     const bool opaque = info && info->opaque && alphaByte == 255;
-    std::shared_ptr<engine::Texture> stretched;
+    const SDL_Color tint{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), alphaByte};
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Stretching or tinting in the renderer is slow: draw a prepared copy.
+    std::shared_ptr<engine::Texture> prepared;
     SDL_Rect from = src;
-    if (axisAligned && scaleCache && (dst.w != src.w || dst.h != src.h) && dst.w * dst.h >= ScaleCache::kMinArea) {
-        stretched = scaleCache->Get(texture, src, dst.w, dst.h, opaque);
-        if (stretched) from = {0, 0, dst.w, dst.h};
+    if (axisAligned && imageCache && (tinted || dst.w != src.w || dst.h != src.h)) {
+        // Smooth stretching only for opaque parts: it would bleed the colour of
+        // transparent pixels into the edges of the others.
+        prepared = imageCache->Get(texture, src, dst.w, dst.h, /*smooth=*/opaque, tint);
+        if (prepared) from = {0, 0, dst.w, dst.h};
     }
-    engine::Texture& image = stretched ? *stretched : *texture;
+    engine::Texture& image = prepared ? *prepared : *texture;
     SDL_Texture* t = image.GetFor(renderer);
     if (!t) return;
-    SDL_SetTextureColorMod(t, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
-    SDL_SetTextureAlphaMod(t, alphaByte);
+    const SDL_Color mod = prepared ? SDL_Color{255, 255, 255, 255} : tint;
+    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t, mod.a);
     // Opaque pixels need no blending: copying is faster.
     if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     if (axisAligned && flip == SDL_FLIP_NONE)

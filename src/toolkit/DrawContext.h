@@ -18,7 +18,7 @@ class Texture;
 
 namespace toolkit {
 
-class ScaleCache;
+class ImageCache;
 struct PixelInfo;
 
 struct DrawStats {
@@ -34,7 +34,7 @@ public:
     float alpha = 1.0f;
     SDL_Rect bounds{0, 0, 0, 0};  // clip rectangle (or the screen), pixels
     DrawStats* stats = nullptr;
-    ScaleCache* scaleCache = nullptr;
+    ImageCache* imageCache = nullptr;
 
     // `src` in texture pixels onto `local` = (xMin, yMin, xMax, yMax).
     // `info`, when known, lets opaque parts skip blending and single-colour

@@ -158,7 +158,7 @@ void DrawList::ComputeClips(const glm::mat4& toScreen, glm::vec2 screen, std::ve
     }
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ScaleCache* cache) {
+void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ImageCache* cache) {
     const engine::Camera* cam = camera.camera();
     if (!cam) return;
     const glm::mat4 toScreen = camera.worldToScreen();
@@ -167,7 +167,7 @@ void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& s
     DrawContext ctx;
     ctx.renderer = renderer;
     ctx.stats = &stats;
-    ctx.scaleCache = cache;
+    ctx.imageCache = cache;
     for (int bi : drawOrder_) {
         const Batch& b = batches_[static_cast<std::size_t>(bi)];
         if (!(cam->cullingMask & b.layerBit) || b.items.empty()) continue;

@@ -21,14 +21,14 @@ class GameObject;
 namespace toolkit {
 
 class Panel;
-class ScaleCache;
+class ImageCache;
 class Widget;
 struct DrawStats;
 
 class DrawList {
 public:
     void Build(const std::vector<Panel*>& panels);
-    void Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ScaleCache* cache);
+    void Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ImageCache* cache);
     // The topmost target under `screen` that `camera` sees, if any.
     std::optional<UIHit> HitTest(glm::vec2 screen, UICamera& camera);
     std::size_t targetCount() const { return targets_.size(); }

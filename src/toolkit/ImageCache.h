@@ -1,8 +1,10 @@
 #pragma once
-// Large stretched images (backgrounds, big pictures) drawn at their screen
-// size: the software renderer stretches and blends in one slow pass, so the
-// stretched copy is made once and then copied unscaled every frame.
-// Entries not used by a frame are dropped at the end of the next one.
+// Stretched and tinted copies of image parts, made once and then copied
+// pixel for pixel every frame. SDL's software renderer stretches, tints
+// (colour or alpha modulation) and blends per pixel in slow generic loops,
+// 6 to 9 times the cost of a plain blended copy; a copy prepared here is
+// drawn with neither. Entries not used by the last two frames are dropped.
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -16,26 +18,31 @@ class Texture;
 
 namespace toolkit {
 
-class ScaleCache {
+class ImageCache {
 public:
-    static constexpr int kMinArea = 160 * 160;  // smaller stretches are cheap enough
+    static constexpr int kMaxSide = 8192;
 
-    // The image part `src` stretched to w x h (smooth when `smooth`), or nullptr.
+    // The image part `src` stretched to w x h (smooth when `smooth`) with
+    // every pixel multiplied by `tint` (255 each: unchanged), or nullptr
+    // when the part lies outside the image or the size is out of range.
     std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Texture>& source, const SDL_Rect& src, int w,
-                                         int h, bool smooth);
+                                         int h, bool smooth, SDL_Color tint);
     // After a frame: forgets what the last two frames did not use.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
+    // Copies made since the cache was created.
+    std::uint64_t made() const { return made_; }
 
 private:
-    using Key = std::tuple<const engine::Texture*, int, int, int, int, int, int, bool>;
+    using Key = std::tuple<const engine::Texture*, int, int, int, int, int, int, bool, std::uint32_t>;
     struct Entry {
         std::weak_ptr<engine::Texture> source;
-        std::shared_ptr<engine::Texture> scaled;
+        std::shared_ptr<engine::Texture> image;
         std::uint64_t lastFrame;
     };
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace toolkit

@@ -13,7 +13,7 @@
 #include "toolkit/Grid.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
-#include "toolkit/ScaleCache.h"
+#include "toolkit/ImageCache.h"
 #include "toolkit/UIRoot.h"
 #include "toolkit/Widget.h"
 
@@ -40,7 +40,7 @@ UISystem& UISystem::Get() {
 
 UISystem::UISystem()
     : lists_(std::make_unique<DrawList>()),
-      scaleCache_(std::make_unique<ScaleCache>()),
+      imageCache_(std::make_unique<ImageCache>()),
       events_(std::make_unique<EventSystem>(*this)) {}
 
 UISystem::~UISystem() = default;
@@ -71,7 +71,7 @@ void UISystem::DetachIfEmpty() {
     keptFont_.reset();
     events_->Reset();
     lists_ = std::make_unique<DrawList>();
-    scaleCache_ = std::make_unique<ScaleCache>();
+    imageCache_ = std::make_unique<ImageCache>();
     listsValid_ = false;
     layoutFrame_ = ~0ull;
 }
@@ -180,8 +180,8 @@ void UISystem::Draw(SDL_Renderer* renderer) {
     lists_->Build(panels_);
     listsValid_ = true;
     DrawStats stats;
-    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, stats, scaleCache_.get());
-    scaleCache_->EndFrame();
+    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, stats, imageCache_.get());
+    imageCache_->EndFrame();
     lastStats_ = stats;
 }
 

@@ -31,7 +31,7 @@ class Font;
 class Grid;
 class Label;
 class Panel;
-class ScaleCache;
+class ImageCache;
 class Toggle;
 class UIRoot;
 class Widget;
@@ -101,7 +101,7 @@ private:
     std::vector<engine::Handle<Label>> pendingLabels_;
 
     std::unique_ptr<DrawList> lists_;
-    std::unique_ptr<ScaleCache> scaleCache_;
+    std::unique_ptr<ImageCache> imageCache_;
     std::unique_ptr<EventSystem> events_;
     bool listsValid_ = false;
     std::uint64_t layoutFrame_ = ~0ull;
