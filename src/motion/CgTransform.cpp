@@ -76,10 +76,11 @@ void CgTransformScale::TranformStep() {
 }
 
 void CgTransformRotation::StartLogic() {
-    stepRotation = (Rotation - transform().localEulerAngles()) / static_cast<float>(stepCount);
+    angles_ = transform().localEulerAngles();
+    stepRotation = (Rotation - angles_) / static_cast<float>(stepCount);
 }
 
 void CgTransformRotation::TranformStep() {
-    auto& t = transform();
-    t.SetLocalEulerAngles(t.localEulerAngles() + stepRotation);
+    angles_ += stepRotation;
+    transform().SetLocalEulerAngles(angles_);
 }

@@ -107,4 +107,10 @@ public:
 protected:
     void StartLogic() override;
     void TranformStep() override;
+
+private:
+    // The angles as stepped. Read back from the rotation, angles past 90 on
+    // x or 180 on any axis come in another form, and adding a step to that
+    // form turns the object the wrong way.
+    glm::vec3 angles_{0};
 };

@@ -125,3 +125,30 @@ TEST_F(CgTransformTest, PositionAndScaleMovesAndScalesUniformlyToTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TurnCase {
+    glm::vec3 target;  // degrees
+};
+
+class CgTransformTurns : public CgTransformTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// Angles past 90 on x or past 180 on any axis read back in another form;
+// each step must still add the same share of the way to the target.
+TEST_P(CgTransformTurns, RotationEndsAtTheTargetOrientation) {
+    auto* t = go->AddComponent<CgTransformRotation>();
+    t->Rotation = GetParam().target;
+    t->StartTransform();
+    e.RunFrames(40);  // 0.5 s at 30 frames a second is 15 frames; 25 fixed steps
+    ASSERT_FALSE(t->IsOpen);
+    glm::quat want = glm::quat(glm::radians(GetParam().target));
+    glm::quat got = go->transform().localRotation();
+    EXPECT_NEAR(std::abs(glm::dot(want, got)), 1.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CgTransformTurns,
+                         ::testing::Values(TurnCase{{0, 0, 90}}, TurnCase{{0, 0, 270}}, TurnCase{{120, 0, 0}},
+                                           TurnCase{{0, 200, 30}}));
+
+}  // namespace
