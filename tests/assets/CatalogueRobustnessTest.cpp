@@ -51,6 +51,28 @@ TEST_F(AssetTest, JsonTestSuiteAsTheCatalogue) {
     }
 }
 
+// The cases the suite lacks: a BOM, a 10 MB description, escapes that the
+// override resolves before parsing, a category whose entries are not objects.
+TEST_F(AssetTest, CatalogueOwnCases) {
+    Resource("table/EditorProduce/model_setup.txt", "\xEF\xBB\xBF{\"t\":{" + Entry("1", "Assets/Resources/a.txt") + "}}");
+    AssetInfo::Reload();
+    EXPECT_NE(AssetInfo::GetAsset(1), nullptr);
+    const std::string big(10 << 20, 'd');
+    Catalogue("\"t\":{" + Entry("2", "Assets/Resources/b.txt", big) + R"(,"3":[1],"4":"x"})");
+    log.lines.clear();
+    AssetInfo::Reload();
+    ASSERT_NE(AssetInfo::GetAsset(2), nullptr);
+    EXPECT_EQ(AssetInfo::GetAsset(2)->Desc.size(), big.size());
+    EXPECT_EQ(AssetInfo::GetAsset(3), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    Override("table/EditorProduce/model_setup.txt",
+             R"({"t":{"5":{"modelId":5,"decri":"\u82f9\u679c","path":"Assets/Resources/\u0063.txt"}}})");
+    AssetInfo::Reload();
+    ASSERT_NE(AssetInfo::GetAsset(5), nullptr);
+    EXPECT_EQ(AssetInfo::GetAsset(5)->Desc, "苹果");
+    EXPECT_EQ(AssetInfo::GetAsset(5)->Path(), "c.txt");
+}
+
 TEST_F(AssetTest, TwoThousandEntriesLoad) {
     std::string body = "\"pictures\":{\"name\":\"图片\"";
     for (int i = 0; i < 2000; ++i) {

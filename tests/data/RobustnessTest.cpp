@@ -176,6 +176,27 @@ TEST_F(RobustnessTest, TenMegabyteStringsLoadBothWays) {
     EXPECT_EQ(TableFruit::Inst().GetDataCs("1")->desc_cn, "");
 }
 
+// The cases the suite lacks, through the setup reader: a BOM, a 10 MB
+// text, values that are not numbers, and escapes in the override.
+TEST_F(RobustnessTest, SetupFileOwnCases) {
+    SettingManager& s = SettingManager::inst();
+    Resource("setup.txt", "\xEF\xBB\xBF{\"logo_count\":8}");
+    s.Init();
+    EXPECT_EQ(s.LogoCount, 8);
+    const std::string big(10 << 20, 'u');
+    Resource("setup.txt", R"({"res_url":")" + big + R"(","logo_count":{"a":1},"ip_list":[1,2],"ip_set":"x"})");
+    s.Init();
+    EXPECT_EQ(s.ResUpdateURL.size(), big.size());
+    EXPECT_EQ(s.LogoCount, 0);
+    EXPECT_EQ(s.IpList, std::vector<std::string>{"[1,2]"});
+    EXPECT_EQ(s.Ipset, 0);
+    AppData("setup.txt", R"({"res_url":"\u82f9\u679c","ip_list_a":"\u0068ttp://a/"})");
+    s.Init();
+    EXPECT_EQ(s.ResUpdateURL, "苹果");
+    EXPECT_EQ(s.IP, "http://a/");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 struct EscapeCase {
     const char* override;
     const char* expected;  // nullptr: the resources text is used
