@@ -97,15 +97,24 @@ void LoadAllTables() {
     TableWord::Inst().Reset();
 }
 
-void BM_LoadShippedTablesAndCatalogue(benchmark::State& state) {
+// With `firstRun` the catalogue's compiled copy is removed before each load
+// (the first start after an install or a catalogue change); otherwise the
+// catalogue is read as every later start reads it.
+void LoadShippedTablesAndCatalogue(benchmark::State& state, bool firstRun) {
     BenchEngine e(ACORN_RESOURCES_DIR);
     LoadAllTables();
     if (TableFruit::Inst().Count() == 0) {
         state.SkipWithError("the resources root has no tables; build the resources first");
         return;
     }
-    // The catalogue as a later run reads it (its compiled copy exists).
+    AssetInfo::Infos();
+    const fs::path cache = e.engine().paths().persistentData / "cache" / "catalogue.bin";
     for (auto _ : state) {
+        if (firstRun) {
+            state.PauseTiming();
+            fs::remove(cache);
+            state.ResumeTiming();
+        }
         LoadAllTables();
         AssetInfo::Reload();
         benchmark::DoNotOptimize(AssetInfo::Infos().size());
@@ -114,7 +123,10 @@ void BM_LoadShippedTablesAndCatalogue(benchmark::State& state) {
     state.counters["fruits"] = TableFruit::Inst().Count();
     state.counters["catalogue"] = static_cast<double>(AssetInfo::Infos().size());
 }
+void BM_LoadShippedTablesAndCatalogue(benchmark::State& state) { LoadShippedTablesAndCatalogue(state, false); }
+void BM_LoadShippedTablesAndCatalogueFirstRun(benchmark::State& state) { LoadShippedTablesAndCatalogue(state, true); }
 BENCHMARK(BM_LoadShippedTablesAndCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedTablesAndCatalogueFirstRun)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAssetPooledById(benchmark::State& state) {
     const fs::path root = ScratchRoot("pooled");
