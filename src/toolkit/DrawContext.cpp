@@ -84,10 +84,14 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
     std::shared_ptr<engine::Texture> prepared;
     SDL_Rect from = src;
     if (axisAligned && imageCache && (tinted || dst.w != src.w || dst.h != src.h)) {
-        // Smooth stretching only for opaque parts: it would bleed the colour of
-        // transparent pixels into the edges of the others.
-        prepared = imageCache->Get(texture, src, dst.w, dst.h, /*smooth=*/opaque, tint);
+        prepared = imageCache->Get(texture, src, dst.w, dst.h, /*smooth=*/true, tint);
         if (prepared) from = {0, 0, dst.w, dst.h};
+    } else if (!axisAligned && imageCache) {
+        // Turned: prepared at its size, so the renderer only turns it (smoothly, below).
+        const int w = std::max(1, static_cast<int>(std::lround(fdst.w)));
+        const int h = std::max(1, static_cast<int>(std::lround(fdst.h)));
+        prepared = imageCache->Get(texture, src, w, h, /*smooth=*/true, tint);
+        if (prepared) from = {0, 0, w, h};
     }
     engine::Texture& image = prepared ? *prepared : *texture;
     SDL_Texture* t = image.GetFor(renderer);
@@ -101,8 +105,11 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
         SDL_RenderCopy(renderer, t, &from, &dst);
     else if (axisAligned)
         SDL_RenderCopyEx(renderer, t, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else
+    else {
+        // Nearest-pixel turning frays the edges; prepared copies are ours to set.
+        if (prepared) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         SDL_RenderCopyExF(renderer, t, &from, &fdst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 

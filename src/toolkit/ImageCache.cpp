@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Texture.h"
 
 namespace toolkit {
@@ -17,6 +19,37 @@ void Tint(SDL_Surface* s, SDL_Color tint) {
         for (int x = 0; x < s->w * 4; x += 4)
             for (int c = 0; c < 4; ++c) p[x + c] = static_cast<unsigned char>(p[x + c] * m[c] / 255);
     }
+}
+
+// Linear stretching of straight-alpha pixels would pull the colour of
+// transparent pixels (often black) into the edges: stretch premultiplied.
+void Premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w * 4; x += 4)
+            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>((p[x + c] * p[x + 3] + 127) / 255);
+    }
+}
+
+void Unpremultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w * 4; x += 4) {
+            const unsigned a = p[x + 3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>(std::min(255u, (p[x + c] * 255u + a / 2) / a));
+        }
+    }
+}
+
+// The part `src` of `s` as a new image of its own; nullptr when SDL fails.
+SDL_Surface* CopyPart(const SDL_Surface* s, const SDL_Rect& src) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const auto* from = static_cast<const unsigned char*>(s->pixels) + src.y * s->pitch + src.x * 4;
+    auto* to = static_cast<unsigned char*>(out->pixels);
+    for (int y = 0; y < src.h; ++y) std::copy_n(from + y * s->pitch, src.w * 4, to + y * out->pitch);
+    return out;
 }
 
 }  // namespace
@@ -37,28 +70,26 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
     const SDL_Surface* s = source->Surface();
     if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > s->w || src.y + src.h > s->h)
         return nullptr;
-    // A view of the source part, copied or stretched into a new image of the same format.
-    auto* pixels = static_cast<unsigned char*>(s->pixels) + src.y * s->pitch + src.x * 4;
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, src.w, src.h, 32, s->pitch, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    std::shared_ptr<engine::Texture> image;
-    if (view && out) {
-        int rc = 0;
-        if (!stretch) {
-            SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
-            rc = SDL_BlitSurface(view, nullptr, out, nullptr);
-        } else {
-            rc = smooth ? SDL_SoftStretchLinear(view, nullptr, out, nullptr) : SDL_SoftStretch(view, nullptr, out, nullptr);
+    SDL_Surface* out = CopyPart(s, src);
+    if (out && stretch) {
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        int rc = -1;
+        if (stretched) {
+            if (smooth) Premultiply(out);
+            rc = smooth ? SDL_SoftStretchLinear(out, nullptr, stretched, nullptr)
+                        : SDL_SoftStretch(out, nullptr, stretched, nullptr);
+            if (smooth && rc == 0) Unpremultiply(stretched);
         }
-        if (rc == 0) {
-            if (!IsWhite(tint)) Tint(out, tint);
-            image = engine::Texture::FromSurface(out);
-            out = nullptr;  // owned by the texture now
-            if (image) image->name = source->name + (stretch ? " (stretched)" : " (tinted)");
-        }
+        SDL_FreeSurface(out);
+        out = rc == 0 ? stretched : nullptr;
+        if (!out && stretched) SDL_FreeSurface(stretched);
     }
-    if (view) SDL_FreeSurface(view);
-    if (out) SDL_FreeSurface(out);
+    std::shared_ptr<engine::Texture> image;
+    if (out) {
+        if (!IsWhite(tint)) Tint(out, tint);
+        image = engine::Texture::FromSurface(out);  // owns `out` in every case
+        if (image) image->name = source->name + (stretch ? " (stretched)" : " (tinted)");
+    }
     if (image) {
         entries_[key] = {source, image, frame_};
         ++made_;
