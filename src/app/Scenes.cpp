@@ -3,13 +3,19 @@
 #include "engine/World.h"
 #include "games/fruit/FruitGames.h"
 #include "shell/root/GamePlatform.h"
+#include "toolkit/gallery/Gallery.h"
 
 namespace app {
 
 // The start-up scene holds the camera and the application root, which
 // starts everything else; the main state's scene "Main" holds nothing of its
 // own (a second root there would start the app again).
-std::string RegisterScenes(engine::World& world, const Options& /*options*/) {
+std::string RegisterScenes(engine::World& world, const Options& options) {
+    if (options.gallery) {
+        // The toolkit's widgets alone, for reviewing their look; no app starts.
+        world.RegisterScene("Gallery", [](engine::World& w) { toolkit::BuildGallery(w); });
+        return "Gallery";
+    }
     RegisterFruitGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
