@@ -22,6 +22,24 @@
       ]
     },
     {
+      "name": "BgLeft",
+      "components": [
+        {"Texture": {"texture": "Loading/loading_1", "uvRect": [0, 0, 0.004, 1], "depth": 0,
+                     "leftAnchor": {"screen": true, "relative": 0, "absolute": -2},
+                     "rightAnchor": {"screen": true, "relative": 0.5, "absolute": -639},
+                     "bottomAnchor": {"screen": true, "relative": 0}, "topAnchor": {"screen": true, "relative": 1}}}
+      ]
+    },
+    {
+      "name": "BgRight",
+      "components": [
+        {"Texture": {"texture": "Loading/loading_1", "uvRect": [0.996, 0, 0.004, 1], "depth": 0,
+                     "leftAnchor": {"screen": true, "relative": 0.5, "absolute": 639},
+                     "rightAnchor": {"screen": true, "relative": 1, "absolute": 2},
+                     "bottomAnchor": {"screen": true, "relative": 0}, "topAnchor": {"screen": true, "relative": 1}}}
+      ]
+    },
+    {
       "name": "Bar",
       "position": [0, -285, 0],
       "components": [
