@@ -30,6 +30,30 @@ void BM_TapToFruitBookDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_TapToFruitBookDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// One frame on the idle menu: nothing changed (arg 0) or a full redraw (arg 1).
+// The attention animation is held off so that only the argument decides.
+void BM_MenuFrame(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    auto data = std::filesystem::temp_directory_path() / "acorn-bench-shell-idle";
+    std::filesystem::remove_all(data);
+    shellbench::MenuSession session(data);
+    if (!session.ok()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    MainScenesWindow::inst()->playCd = 1 << 30;
+    session.Seconds(1);
+    const bool redraw = state.range(0) != 0;
+    const std::uint64_t drawn0 = session.engine().framesDrawn();
+    for (auto _ : state) {
+        if (redraw) engine::Engine::NotifyVisualChange();
+        session.Frames(1);
+    }
+    state.counters["drawn"] = static_cast<double>(session.engine().framesDrawn() - drawn0) /
+                              static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

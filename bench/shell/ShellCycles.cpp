@@ -1,6 +1,7 @@
 // Memory over 20 openings and closings of the fruit book and its detail
 // page, and the tap-to-drawn time of each opening. Prints "key value" lines:
-// peak_mb, growth_mb (resident, 2nd to 20th cycle), tap_to_drawn_ms (median).
+// idle_frames_drawn (of 600 in 20 s on the menu), peak_mb, growth_mb
+// (resident, 2nd to 20th cycle), tap_to_drawn_ms (median).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
+    // Idle on the menu: only frames in which something changed are drawn.
+    const std::uint64_t drawn0 = session.engine().framesDrawn();
+    session.Seconds(20);
+    std::printf("idle_frames_drawn %llu\n",
+                static_cast<unsigned long long>(session.engine().framesDrawn() - drawn0));
     std::vector<double> rss, taps;
     for (int cycle = 0; cycle < 20; ++cycle) {
         taps.push_back(session.FruitCycle());

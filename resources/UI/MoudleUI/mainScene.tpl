@@ -125,7 +125,7 @@
                   "components": [
                     {"Widget": {"width": 236, "height": 320, "depth": 6}},
                     {"BoxCollider": {"size": [236, 320, 1]}},
-                    {"TweenScale": {"enabled": false, "from": [1, 1, 1], "to": [1.14, 1.14, 1], "duration": 0.8, "method": "EaseInOut"}},
+                    {"TweenScale": {"enabled": false, "from": [1, 1, 1], "to": [1.14, 1.14, 1], "duration": 0.5, "method": "EaseInOut"}},
                     {"MainSceneGameItem": {"self": {"ref": "listObj/Scroll View/Grid/Item", "component": "Widget"}, "icon": {"ref": "listObj/Scroll View/Grid/Item/icon"}, "txt": {"ref": "listObj/Scroll View/Grid/Item/txt"}, "tween": {"ref": "listObj/Scroll View/Grid/Item", "component": "TweenScale"}}}
                   ],
                   "children": [

@@ -10,7 +10,7 @@
       "name": "bg",
       "layer": 5,
       "components": [
-        {"Texture": {"texture": "Texture/bg/fruit", "width": 1280, "height": 720, "depth": 0, "leftAnchor": {"screen": true, "relative": 0}, "rightAnchor": {"screen": true, "relative": 1}, "bottomAnchor": {"screen": true, "relative": 0}, "topAnchor": {"screen": true, "relative": 1}}},
+        {"Texture": {"texture": "Texture/bg/menu", "width": 1280, "height": 720, "depth": 0, "leftAnchor": {"screen": true, "relative": 0}, "rightAnchor": {"screen": true, "relative": 1}, "bottomAnchor": {"screen": true, "relative": 0}, "topAnchor": {"screen": true, "relative": 1}}},
         {"BoxCollider": {"size": [1280, 720, 1]}}
       ]
     },
