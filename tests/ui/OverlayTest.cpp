@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/settings/SettingManager.h"
+#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "support/UITestKit.h"
@@ -114,6 +115,24 @@ TEST_F(MessageBoxTest, TheFullBackgroundFollowsTheMaskFlag) {
     EXPECT_TRUE(boxes().fullBg->activeSelf());
     Answer(&CgMessagerBox::BtnOneBtn);
     EXPECT_FALSE(boxes().fullBg->activeSelf());
+}
+
+TEST_F(MessageBoxTest, EveryButtonIsBigEnoughForAChildsFinger) {
+    boxes().ShowMessageBoxTwoBtn("two", "是", {}, "不", {});
+    boxes().ShowMessageBoxOneBtn("one", "好", {});
+    auto check = [](toolkit::Sprite* button) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->width(), 96) << button->gameObject().name();
+        EXPECT_GE(button->height(), 96) << button->gameObject().name();
+        auto* box = button->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_GE(box->size.x, 96) << button->gameObject().name();
+        EXPECT_GE(box->size.y, 96) << button->gameObject().name();
+    };
+    check(current()->Btn1.Get());
+    check(current()->Btn2.Get());
+    Answer(&CgMessagerBox::Btn1);
+    check(current()->BtnOneBtn.Get());
 }
 
 class LoadingTest : public UITest {
