@@ -256,6 +256,15 @@ int Generate(const GeneratorOptions& opt) {
     if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw std::runtime_error(IMG_GetError());
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    // Every way out of the run closes the fonts and the libraries.
+    struct LibrariesOpen {
+      ~LibrariesOpen() {
+        CloseFonts();
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+      }
+    } librariesOpen;
 
     const ordered_json fruits = ReadJson(opt.sourceRoot / "table/fruit.txt");
     const ordered_json models = ReadJson(opt.sourceRoot / "LinkPoint/models.txt");
@@ -321,10 +330,6 @@ int Generate(const GeneratorOptions& opt) {
     if (!voices.empty())
       std::printf("assetgen: %zu voices from %.2f s (%s) to %.2f s (%s)\n", voices.size(), voices.front().first,
                   voices.front().second.c_str(), voices.back().first, voices.back().second.c_str());
-    CloseFonts();
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());
