@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "AppRun.h"
+#include "engine/Log.h"
 #include "shell/result/EndWindow.h"
 #include "support/TempDir.h"
 #include "ui/window/WindowManager.h"
@@ -15,6 +16,7 @@ namespace {
 TEST(Screens, Shoot) {
     const char* out = std::getenv("ACORN_SCREENS_DIR");
     if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     std::filesystem::create_directories(out);
     std::filesystem::current_path(out);
     testsupport::TempDir data{"acorn-screens"};
