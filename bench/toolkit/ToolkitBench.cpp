@@ -60,6 +60,13 @@ struct BenchEngine {
     engine::World& world() { return engine->world(); }
 };
 
+// "W12": prefix and number (GCC 12 misreports "text" + std::string as overlapping copies).
+std::string Numbered(const char* prefix, int n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    return name;
+}
+
 // An image with rounded transparent corners, a soft edge and a flat middle,
 // as UI art is; without corners (`rounded` false) it is opaque, as a
 // backdrop picture is.
@@ -102,7 +109,7 @@ void BuildScreen(engine::World& world) {
     back->SetDimensions(1280, 720);
     if (getenv("X_NOBACK")) back->SetEnabled(false);
     for (int w = 0; w < 3; ++w) {
-        engine::GameObject* win = world.CreateGameObject("Window" + std::to_string(w), &root->gameObject());
+        engine::GameObject* win = world.CreateGameObject(Numbered("Window", w), &root->gameObject());
         win->AddComponent<toolkit::Panel>()->SetDepth(10 + w);
         win->transform().SetLocalPosition({-420.0f + 420.0f * static_cast<float>(w), 0, 0});
         auto* panel = win->AddComponent<toolkit::Sprite>();
@@ -112,7 +119,7 @@ void BuildScreen(engine::World& world) {
         panel->SetDimensions(400, 680);
         if (getenv("X_NOPANEL")) panel->SetEnabled(false);
         for (int i = 0; i < 89; ++i) {
-            engine::GameObject* go = world.CreateGameObject("W" + std::to_string(i), win);
+            engine::GameObject* go = world.CreateGameObject(Numbered("W", i), win);
             go->transform().SetLocalPosition({-150.0f + 60.0f * static_cast<float>(i % 6),
                                               300.0f - 40.0f * static_cast<float>(i / 6), 0});
             auto* s = go->AddComponent<toolkit::Sprite>();
@@ -132,7 +139,7 @@ void BuildScreen(engine::World& world) {
             if (getenv("X_NOWIDGETS")) s->SetEnabled(false);
         }
         for (int i = 0; i < 10; ++i) {
-            engine::GameObject* go = world.CreateGameObject("L" + std::to_string(i), win);
+            engine::GameObject* go = world.CreateGameObject(Numbered("L", i), win);
             go->transform().SetLocalPosition({0, 300.0f - 60.0f * static_cast<float>(i), 0});
             auto* l = go->AddComponent<toolkit::Label>();
             l->SetFontSize(24);
@@ -179,7 +186,7 @@ void BM_HitTest500Colliders(benchmark::State& state) {
     auto* root = toolkit::UIRoot::Create(b.world());
     auto atlas = BenchAtlas();
     for (int i = 0; i < 500; ++i) {
-        engine::GameObject* go = b.world().CreateGameObject("B" + std::to_string(i), &root->gameObject());
+        engine::GameObject* go = b.world().CreateGameObject(Numbered("B", i), &root->gameObject());
         go->transform().SetLocalPosition({-600.0f + 48.0f * static_cast<float>(i % 25),
                                           330.0f - 34.0f * static_cast<float>(i / 25), 0});
         go->AddComponent<engine::BoxCollider>();
@@ -208,7 +215,7 @@ void BM_HitTest500CollidersAfterAChange(benchmark::State& state) {
     auto* root = toolkit::UIRoot::Create(b.world());
     auto atlas = BenchAtlas();
     for (int i = 0; i < 500; ++i) {
-        engine::GameObject* go = b.world().CreateGameObject("B" + std::to_string(i), &root->gameObject());
+        engine::GameObject* go = b.world().CreateGameObject(Numbered("B", i), &root->gameObject());
         go->transform().SetLocalPosition({-600.0f + 48.0f * static_cast<float>(i % 25),
                                           330.0f - 34.0f * static_cast<float>(i / 25), 0});
         go->AddComponent<engine::BoxCollider>();

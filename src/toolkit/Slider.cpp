@@ -12,18 +12,24 @@ namespace toolkit {
 
 void Slider::Awake() {
     ProgressBar::Awake();
+    HookThumb();
+}
+
+void Slider::Start() { HookThumb(); }
+
+void Slider::HookThumb() {
     // The thumb forwards its presses and drags to the slider.
     engine::GameObject* t = thumb.Get();
-    if (t && t != &gameObject()) {
-        engine::Handle<Slider> self(this);
-        auto* l = EventListener::Get(t);
-        l->onPress.Add([self](engine::GameObject*, bool down) {
-            if (self && down) self->SetFromPointer();
-        });
-        l->onDrag.Add([self](engine::GameObject*, glm::vec2) {
-            if (self) self->SetFromPointer();
-        });
-    }
+    if (!t || t == &gameObject() || t == hookedThumb_.Get()) return;
+    hookedThumb_ = t;
+    engine::Handle<Slider> self(this);
+    auto* l = EventListener::Get(t);
+    l->onPress.Add([self](engine::GameObject*, bool down) {
+        if (self && down) self->SetFromPointer();
+    });
+    l->onDrag.Add([self](engine::GameObject*, glm::vec2) {
+        if (self) self->SetFromPointer();
+    });
 }
 
 float Slider::ValueAt(glm::vec2 screen) const {

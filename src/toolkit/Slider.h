@@ -17,9 +17,14 @@ public:
 
 protected:
     void Awake() override;
+    // Again on the first frame: code that adds a slider sets its thumb after Awake.
+    void Start() override;
 
 private:
     void SetFromPointer();
+    void HookThumb();
+
+    engine::Handle<engine::GameObject> hookedThumb_;
 };
 
 }  // namespace toolkit

@@ -117,6 +117,23 @@ TEST_F(Controls, SliderTakesTheValueUnderThePointer) {
     EXPECT_NEAR(slider->value(), 0.325f, 0.01f);
 }
 
+TEST_F(Controls, ADraggedThumbMovesTheSliderEvenWhenSetAfterCreation) {
+    engine::GameObject* go = Make("Slider");
+    auto* area = go->AddComponent<Widget>();
+    area->SetDimensions(200, 40);
+    Sprite* fill = Box("Fill", go, {0, 0}, 200, 20, colors::white, 0, false);
+    Sprite* knob = Box("Thumb", go, {0, 0}, 30, 30, colors::white, 2);
+    auto* slider = go->AddComponent<Slider>();  // Awake has run: the thumb comes later
+    slider->foregroundWidget = fill;
+    slider->thumb = &knob->gameObject();
+    slider->SetValue(0.5f, false);
+    slider->ForceUpdate();
+    e.RunFrames(1);
+    pointer.Drag(Screen(0, 0), Screen(100, 0));
+    pointer.Run(e);
+    EXPECT_NEAR(slider->value(), 1.0f, 0.01f);
+}
+
 TEST_F(Controls, PopupListOpensAboveEverythingSelectsAndCloses) {
     Sprite* s = Box("Language", top, {0, 100}, 200, 40, colors::white);
     auto* label = Make("Value", &s->gameObject())->AddComponent<Label>();
