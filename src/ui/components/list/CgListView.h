@@ -86,10 +86,14 @@ public:
     T* GetItem(int index) const {
         if (index < 0 || index >= Length()) return nullptr;
         const Bound& b = _items_go[static_cast<std::size_t>(index)];
+        if (!b.go) return nullptr;
         if constexpr (std::is_same_v<T, CgListItem>)
-            return b.go ? b.item.Get() : nullptr;
+            return b.item.Get();
+        else if constexpr (std::is_base_of_v<CgListItem, T>)
+            // A game's item class is the item looked up when it was bound.
+            return dynamic_cast<T*>(b.item.Get());
         else
-            return b.go ? b.go->GetComponent<T>() : nullptr;
+            return b.go->GetComponent<T>();
     }
     template <class T = CgListItem>
     std::vector<T*> GetItems() const {
