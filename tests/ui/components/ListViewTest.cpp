@@ -5,6 +5,7 @@
 
 #include "assets/AssetManager.h"
 #include "support/UITestKit.h"
+#include "toolkit/ComponentRegistry.h"
 #include "toolkit/Label.h"
 #include "toolkit/PopupList.h"
 #include "toolkit/Sprite.h"
@@ -31,13 +32,36 @@ constexpr const char* kListTemplate = R"({"name": "list", "children": [
           {"name": "mark", "components": [{"Sprite": {"atlas": "Common", "sprite": "select_frame", "width": 210,
                                                       "height": 110, "depth": 3}}]}]}]}]}]})";
 
+// An item that notes every change of its selection look.
+class MarkCountingItem : public CgListItem {
+public:
+    static inline std::vector<std::pair<int, bool>> marks;
+    void BeSeleceted(bool flag, const std::any& param = {}) override {
+        marks.emplace_back(Index, flag);
+        CgListItem::BeSeleceted(flag, param);
+    }
+};
+
+std::string CountingTemplate() {
+    std::string t = kListTemplate;
+    t.replace(t.find("\"CgListItem\""), std::string("\"CgListItem\"").size(), "\"MarkCountingItem\"");
+    return t;
+}
+
 class ListViewTest : public UITest {
 protected:
     void SetUp() override {
         uitest::InitUI();
+        toolkit::ComponentRegistry::Register<MarkCountingItem>("MarkCountingItem", {}, "CgListItem");
+        MarkCountingItem::marks.clear();
         WriteResource("UI/Test/list.tpl", kListTemplate);
+        WriteResource("UI/Test/countinglist.tpl", CountingTemplate());
+        Build("UI/Test/list");
+    }
+    void Build(const std::string& path) {
+        if (list) list->Dispose();  // its items must not catch the taps meant for the new one
         list = std::make_unique<CgListView>();
-        list->setURL("UI/Test/list");
+        list->setURL(path);
         ASSERT_NE(list->display(), nullptr);
         list->display()->SetParent(CgUIConfig::AllUI(), false);
         list->OnItemInit = [this](CgListItem* item) {
@@ -139,6 +163,20 @@ TEST_F(ListViewTest, MoreModeCollectsClicksAndUnselectingClearsThem) {
     EXPECT_FALSE(Marked(1));
     EXPECT_FALSE(Marked(3));
     (void)hidden;
+}
+
+TEST_F(ListViewTest, UnselectingHidesTheMarkOfEverySelectionEntryInOrder) {
+    Build("UI/Test/countinglist");
+    list->selectedType = CgListView::SelectedType::More;
+    list->SetData(std::vector<int>{0, 1, 2, 3});
+    ASSERT_NE(list->GetItem<MarkCountingItem>(1), nullptr);
+    Click(1);
+    Click(3);
+    Click(1);
+    MarkCountingItem::marks.clear();
+    list->UnSelected();
+    EXPECT_EQ(MarkCountingItem::marks, (std::vector<std::pair<int, bool>>{{1, false}, {3, false}, {1, false}}));
+    EXPECT_EQ(list->GetItems<MarkCountingItem>().size(), 4u);
 }
 
 TEST_F(ListViewTest, ItemClicksHaveACoolDownAndCanBeSwitchedOff) {
