@@ -107,7 +107,6 @@ void BuildScreen(engine::World& world) {
     auto* back = world.CreateGameObject("Backdrop", &root->gameObject())->AddComponent<toolkit::Texture>();
     back->SetMainTexture(Art(320, 180, 180, 210, 250, /*rounded=*/false));
     back->SetDimensions(1280, 720);
-    if (getenv("X_NOBACK")) back->SetEnabled(false);
     for (int w = 0; w < 3; ++w) {
         engine::GameObject* win = world.CreateGameObject(Numbered("Window", w), &root->gameObject());
         win->AddComponent<toolkit::Panel>()->SetDepth(10 + w);
@@ -117,7 +116,6 @@ void BuildScreen(engine::World& world) {
         panel->SetSpriteName("panel");
         panel->SetType(toolkit::Sprite::Type::Sliced);
         panel->SetDimensions(400, 680);
-        if (getenv("X_NOPANEL")) panel->SetEnabled(false);
         for (int i = 0; i < 89; ++i) {
             engine::GameObject* go = world.CreateGameObject(Numbered("W", i), win);
             go->transform().SetLocalPosition({-150.0f + 60.0f * static_cast<float>(i % 6),
@@ -136,7 +134,6 @@ void BuildScreen(engine::World& world) {
                 s->MakePixelPerfect();
             }
             s->SetDepth(1 + i);
-            if (getenv("X_NOWIDGETS")) s->SetEnabled(false);
         }
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* go = world.CreateGameObject(Numbered("L", i), win);
@@ -146,7 +143,6 @@ void BuildScreen(engine::World& world) {
             l->SetText("Label " + std::to_string(i) + " 数字");
             l->SetColor({0.2f, 0.2f, 0.3f, 1});
             l->SetDepth(200);
-            if (getenv("X_NOLABELS")) l->SetEnabled(false);
         }
     }
 }
@@ -259,20 +255,22 @@ void BM_Instantiate100ObjectTemplate(benchmark::State& state) {
         return;
     }
     tpl->Instantiate(b.world(), &root->gameObject());  // the first one checks the fields
-    int made = 0;
+    // The argument: windows already open (the cost must not grow with them).
+    for (int i = 0; i < state.range(0); ++i) tpl->Instantiate(b.world(), &root->gameObject());
+    // One window at a time, as the app opens them; the one before is freed
+    // outside the timing.
+    engine::GameObject* previous = nullptr;
     for (auto _ : state) {
         engine::GameObject* w = tpl->Instantiate(b.world(), &root->gameObject());
         benchmark::DoNotOptimize(w);
-        if (++made % 64 == 0) {
-            state.PauseTiming();
-            for (engine::GameObject* c : root->gameObject().children())
-                if (c->name() == "Window") b.world().Destroy(c);
-            b.world().FlushDestroyed();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        if (previous) b.world().Destroy(previous);
+        b.world().FlushDestroyed();
+        previous = w;
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Instantiate100ObjectTemplate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Instantiate100ObjectTemplate)->Arg(0)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // A frame of the gallery with its tweens stopped: nothing changed, nothing drawn.
 void BM_IdleFrame(benchmark::State& state) {
