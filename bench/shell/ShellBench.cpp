@@ -5,6 +5,7 @@
 
 #include "MenuSession.h"
 #include "engine/Log.h"
+#include "shell/PlatformTool.h"
 #include "ui/window/WindowManager.h"
 
 namespace {
@@ -29,6 +30,33 @@ void BM_TapToFruitBookDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapToFruitBookDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The two halves of that frame: building and showing the window (the
+// launcher's work), then the frame that draws it.
+void BM_FruitBookOpenThenDraw(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    auto data = std::filesystem::temp_directory_path() / "acorn-bench-shell-open";
+    std::filesystem::remove_all(data);
+    shellbench::MenuSession session(data);
+    if (!session.ok()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const bool draw = state.range(0) != 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        PlatformTool::JumpToGame(0);
+        const auto t1 = std::chrono::steady_clock::now();
+        session.engine().RunFrame();
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(draw ? t2 - t1 : t1 - t0).count());
+        state.PauseTiming();
+        if (Window* w = WindowManager::inst().top()) w->hide();
+        session.Seconds(0.3);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FruitBookOpenThenDraw)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One frame on the idle menu: nothing changed (arg 0) or a full redraw (arg 1).
 // The attention animation is held off so that only the argument decides.

@@ -22,7 +22,7 @@
           "layer": 5,
           "position": [-318, 300],
           "components": [
-            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 92, "height": 92, "depth": 5}}
+            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 91, "height": 100, "depth": 5}}
           ]
         },
         {
@@ -134,7 +134,7 @@
                       "layer": 5,
                       "position": [0, 42],
                       "components": [
-                        {"Sprite": {"atlas": "GameIcon", "sprite": "1", "width": 212, "height": 212, "depth": 7}}
+                        {"Sprite": {"atlas": "GameIcon", "sprite": "1", "width": 192, "height": 192, "depth": 7}}
                       ]
                     },
                     {

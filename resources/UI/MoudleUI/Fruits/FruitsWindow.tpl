@@ -107,7 +107,7 @@
                       "layer": 5,
                       "position": [0, 4],
                       "components": [
-                        {"Texture": {"texture": "Texture/fruit/small/1", "width": 176, "height": 176, "depth": 7}}
+                        {"Texture": {"texture": "Texture/fruit/small/1", "width": 192, "height": 192, "depth": 7}}
                       ]
                     }
                   ]
