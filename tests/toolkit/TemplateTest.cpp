@@ -2,8 +2,12 @@
 // and bad input.
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ToolkitTestSupport.h"
 #include "engine/ResourceLoader.h"
+#include "toolkit/Button.h"
 #include "toolkit/ComponentRegistry.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -144,6 +148,21 @@ TEST_F(Templates, BadPartsAreLeftOutWithOneLineEach) {
         c.check(first);
         EXPECT_EQ(log.Count(c.logged), 1) << c.json << "\n" << (log.lines.empty() ? "" : log.lines.front());
     }
+}
+
+TEST_F(Templates, TheDocumentedExampleLoadsAsWritten) {
+    std::ifstream in(std::filesystem::path(ACORN_SOURCE_DIR) / "docs/templates.md");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto start = doc.find("```json\n"), end = doc.find("```", start + 8);
+    ASSERT_NE(start, std::string::npos);
+    auto tpl = Template::Parse(doc.substr(start + 8, end - start - 8), "docs.tpl");
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* box = tpl->Instantiate(e.world(), top);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Find("Text")->GetComponent<Label>()->text(), "是否退出游戏");
+    EXPECT_NE(box->Find("Yes")->GetComponent<Button>(), nullptr);
+    // The test resources have no "Common" atlas; nothing else may be wrong.
+    for (const auto& line : log.lines) EXPECT_NE(line.find("Common"), std::string::npos) << line;
 }
 
 TEST_F(Templates, TextThatIsNoTemplateGivesNothingAndOneLineNamingTheFile) {
