@@ -90,6 +90,24 @@ private:
     static inline engine::Handle<NameFormWindow> inst_;
 };
 
+// A menu-like window whose button opens the game window.
+class OpenerWindow : public Window {
+public:
+    static OpenerWindow* inst() { return LoadWindowByPath(inst_, "UI/Test/opener"); }
+    engine::Handle<toolkit::Sprite> btn_open;
+    int opened = 0;
+    void init() override {
+        BindChild(btn_open, "btn_open");
+        SetOnClick(btn_open.Get(), [this] {
+            ++opened;
+            GameWindow::inst()->show();
+        });
+    }
+
+private:
+    static inline engine::Handle<OpenerWindow> inst_;
+};
+
 class WindowTest : public UITest {
 protected:
     void SetUp() override {
@@ -189,6 +207,28 @@ TEST_F(WindowTest, AWindowHiddenTwiceInOneFrameClosesOnce) {
     EXPECT_EQ(game->shows, 1);
     EXPECT_TRUE(wm().windows().empty());
     EXPECT_EQ(e.engine().prefs().GetInt(WindowManager::PLAY_GAME_TIME_KEY), 1);
+}
+
+TEST_F(WindowTest, ADoubleTapOnAnOpeningButtonOpensTheWindowOnce) {
+    WriteResource("UI/Test/opener.tpl", R"({"name": "opener", "components": [{"Panel": {}}], "children": [
+        {"name": "btn_open", "position": [-450, -250, 0], "components": [{"Sprite": {"atlas": "Common",
+            "sprite": "btn_green", "width": 160, "height": 120}}, {"BoxCollider": {}}]}]})");
+    OpenerWindow* menu = OpenerWindow::inst();
+    ASSERT_NE(menu, nullptr);
+    menu->show();
+    engine::GameObject* button = &menu->btn_open->gameObject();
+    Tap(button);
+    RunFrames(6);  // the second tap of a double tap: 9 frames, 0.3 s after the first
+    Tap(button);
+    ASSERT_NE(wm().top(), menu);
+    EXPECT_EQ(menu->opened, 1);
+    EXPECT_EQ(GameWindow::inst()->shows, 1);
+    EXPECT_EQ(wm().windows().size(), 2u);
+    RunSeconds(0.6);
+    Tap(button);  // later: shown again, still one game window
+    EXPECT_EQ(menu->opened, 2);
+    EXPECT_EQ(GameWindow::inst()->shows, 2);
+    EXPECT_EQ(wm().windows().size(), 2u);
 }
 
 TEST_F(WindowTest, EachWindowDrawsAboveTheInnerPanelsOfTheOneBelow) {
