@@ -182,6 +182,7 @@ void BM_WindowTemplateInstantiateAndBind(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = 101;
+    state.counters["target_us"] = 300;
 }
 BENCHMARK(BM_WindowTemplateInstantiateAndBind)->Unit(benchmark::kMicrosecond);
 
@@ -194,6 +195,7 @@ void BM_WindowCycle(benchmark::State& state) {
         w->hide();  // OnHide, off the stack, destroyed, close counted
         world.FlushDestroyed();
     }
+    state.counters["target_us"] = 1000;
 }
 BENCHMARK(BM_WindowCycle)->Unit(benchmark::kMicrosecond);
 
@@ -259,6 +261,7 @@ void BM_ListRefill100(benchmark::State& state) {
     const auto created = static_cast<long>(CountObjects(ui.engine->world())) - static_cast<long>(objects);
     state.counters["clones_after_first"] = list.i - clones;
     state.counters["objects_after_first"] = static_cast<double>(created);
+    state.counters["target_us"] = 500;
     if (list.i != clones || created != 0) state.SkipWithError("a refill created objects");
 }
 BENCHMARK(BM_ListRefill100)->Unit(benchmark::kMicrosecond);
