@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -355,8 +356,10 @@ void Engine::RunFrame() {
     world_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
 
+    // Rounded up: a frame that ended a fraction of a millisecond early would
+    // make every 0.1 s wait at 30 fps take four frames instead of three.
     double wait = clock_.SecondsUntilNextFrame();
-    if (wait > 0 && sdlStarted_) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    if (wait > 0 && sdlStarted_) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
 }
 
 void Engine::RunFrames(int n) {
