@@ -209,6 +209,21 @@ TEST_F(WindowTest, AWindowHiddenTwiceInOneFrameClosesOnce) {
     EXPECT_EQ(e.engine().prefs().GetInt(WindowManager::PLAY_GAME_TIME_KEY), 1);
 }
 
+TEST_F(WindowTest, WindowsThatCloseEachOtherOnHideCloseOnceEach) {
+    MenuWindow* menu = MenuWindow::inst();
+    GameWindow* game = GameWindow::inst();
+    menu->show();
+    game->show();
+    // The game closes the menu when it goes, and the menu the game.
+    game->hideEvent = [menu](Window*) { menu->hide(); };
+    menu->hideEvent = [game](Window*) { game->hide(); };
+    game->hide();
+    EXPECT_EQ(game->hides, 1);
+    EXPECT_EQ(menu->hides, 1);
+    EXPECT_TRUE(wm().windows().empty());
+    EXPECT_EQ(e.engine().prefs().GetInt(WindowManager::PLAY_GAME_TIME_KEY), 2);
+}
+
 TEST_F(WindowTest, ADoubleTapOnAnOpeningButtonOpensTheWindowOnce) {
     WriteResource("UI/Test/opener.tpl", R"({"name": "opener", "components": [{"Panel": {}}], "children": [
         {"name": "btn_open", "position": [-450, -250, 0], "components": [{"Sprite": {"atlas": "Common",

@@ -18,13 +18,17 @@ void Window::show() {
 
 void Window::hide() {
     // Hidden already (a second tap, or a caller and CleanWindows in one
-    // frame): its OnHide and its close count must not run twice.
-    if (!engine::IsLive(this)) return;
+    // frame), or hidden again from its own OnHide or hideEvent (a window
+    // that closes the one that closes it): its OnHide and its close count
+    // must not run twice.
+    if (!engine::IsLive(this) || hiding_) return;
+    hiding_ = true;
     hideEvent(this);
     isShowing = false;
     OnHide();
     dispose();
     CountClose();
+    hiding_ = false;
 }
 
 void Window::toggle() {

@@ -117,6 +117,7 @@ protected:
     int _depths = 0;
 
 private:
+    bool hiding_ = false;
     void SetUpPanels();
     void CountClose();
 };
