@@ -128,7 +128,7 @@ TEST_F(MenuTest, OneIconAnimatesEveryFourSeconds) {
     auto playing = [&] {
         int n = 0;
         for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
-            n += item->tween && item->tween->enabled();
+            n += item->IsPlayingTween();
         return n;
     };
     // Count the animations that start over twelve seconds of the menu.
@@ -142,6 +142,13 @@ TEST_F(MenuTest, OneIconAnimatesEveryFourSeconds) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(most, 1) << "one icon at a time";
+    // Mid-swell the icon is larger than at rest.
+    for (int frame = 0; frame < 4 * 30 && !playing(); ++frame) e.RunFrames(1);
+    e.RunSeconds(0.25);
+    float largest = 1;
+    for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
+        largest = std::max(largest, item->gameObject().transform().localScale().x);
+    EXPECT_GT(largest, 1.05f);
     e.RunSeconds(1.2);
     for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
         EXPECT_EQ(item->gameObject().transform().localScale(), glm::vec3(1)) << "back at rest after the swell";

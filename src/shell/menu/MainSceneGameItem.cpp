@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "shell/PlatformTool.h"
 #include "toolkit/Label.h"
 #include "toolkit/Sprite.h"
@@ -37,12 +38,31 @@ void MainSceneGameItem::GotoGame() {
 void MainSceneGameItem::PlayTween() {
     toolkit::Tweener* t = tween.Get();
     if (!t) return;
-    t->SetEnabled(true);
+    t->SetEnabled(false);
     t->ResetToBeginning();
-    t->PlayForward();
+    StopCoroutine("Attention");
+    attentionPlaying_ = true;
+    StartCoroutine(Attention(), "Attention");
+}
+
+engine::Routine MainSceneGameItem::Attention() {
+    const double start = engine::Time::realtimeSinceStartup();
+    for (;;) {
+        toolkit::Tweener* t = tween.Get();
+        if (!t) break;
+        const float duration = t->duration();
+        const float elapsed = static_cast<float>(engine::Time::realtimeSinceStartup() - start);
+        const bool done = duration <= 0 || elapsed >= duration;
+        t->Sample(done ? 1.0f : elapsed / duration, done);
+        if (done) break;
+        co_await engine::WaitForSecondsRealtime{kAttentionStep};
+    }
+    attentionPlaying_ = false;
 }
 
 void MainSceneGameItem::StopTween() {
+    StopCoroutine("Attention");
+    attentionPlaying_ = false;
     if (toolkit::Tweener* t = tween.Get()) {
         t->SetEnabled(false);
         t->gameObject().transform().SetLocalScale(glm::vec3(1.0f));

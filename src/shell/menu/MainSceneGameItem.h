@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/tables/TableGameClassify.h"
+#include "engine/Coroutine.h"
 #include "engine/Handle.h"
 #include "ui/components/list/CgListItem.h"
 
@@ -26,9 +27,18 @@ public:
     // else is ignored.
     void displayData(const std::any& data) override;
     void GotoGame();
+    // The attention animation: the tween from its beginning, forward. It is
+    // stepped 15 times a second rather than every frame, since each step
+    // redraws the whole screen and the menu mostly sits idle.
     void PlayTween();
     void StopTween();
+    static constexpr float kAttentionStep = 1.0f / 15.0f;
+    bool IsPlayingTween() const { return attentionPlaying_; }
     void showDefaut() {}
 
     bool DoInit() override;
+
+private:
+    engine::Routine Attention();
+    bool attentionPlaying_ = false;
 };
