@@ -6,6 +6,8 @@
 #include "MenuSession.h"
 #include "engine/Log.h"
 #include "shell/PlatformTool.h"
+#include "toolkit/DrawContext.h"
+#include "toolkit/UISystem.h"
 #include "ui/window/WindowManager.h"
 
 namespace {
@@ -51,6 +53,10 @@ void BM_FruitBookOpenThenDraw(benchmark::State& state) {
         const auto t2 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(draw ? t2 - t1 : t1 - t0).count());
         state.PauseTiming();
+        const toolkit::DrawStats& drawn = toolkit::UISystem::Get().lastDrawStats();
+        state.counters["quads"] = drawn.quads;
+        state.counters["widgets"] = drawn.widgets;
+        state.counters["labels"] = drawn.labelsRasterised;
         if (Window* w = WindowManager::inst().top()) w->hide();
         session.Seconds(0.3);
         state.ResumeTiming();
