@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ResourceLoader.h"
@@ -101,22 +103,80 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
     return atlas;
 }
 
+namespace {
+
+constexpr int kMinCoreArea = 1024;  // smaller parts blend whole: each extra copy has its own cost
+
+// The opaque run of row `y` through column `cx`, as [first, last]; false
+// when the pixel at `cx` is not opaque.
+bool OpaqueRun(const SDL_Surface& s, const SDL_Rect& r, int y, int cx, int& first, int& last) {
+    const auto* row = static_cast<const unsigned char*>(s.pixels) + y * s.pitch;
+    if (row[cx * 4 + 3] != 255) return false;
+    first = last = cx;
+    while (first > r.x && row[(first - 1) * 4 + 3] == 255) --first;
+    while (last + 1 < r.x + r.w && row[(last + 1) * 4 + 3] == 255) ++last;
+    return true;
+}
+
+// Grows a band of rows from the middle one, a row at a time up or down,
+// while that makes the opaque rectangle (the rows' common run) larger.
+SDL_Rect OpaqueCore(const SDL_Surface& s, const SDL_Rect& r) {
+    const int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    int lo = 0, hi = 0;
+    if (!OpaqueRun(s, r, cy, cx, lo, hi)) return {0, 0, 0, 0};
+    int top = cy, bottom = cy;
+    auto area = [&](int t, int b, int l, int h) { return static_cast<long>(b - t + 1) * (h - l + 1); };
+    for (;;) {
+        int ul = 0, uh = -1, dl = 0, dh = -1;
+        long up = -1, down = -1;
+        if (top > r.y && OpaqueRun(s, r, top - 1, cx, ul, uh)) {
+            ul = std::max(ul, lo);
+            uh = std::min(uh, hi);
+            up = area(top - 1, bottom, ul, uh);
+        }
+        if (bottom + 1 < r.y + r.h && OpaqueRun(s, r, bottom + 1, cx, dl, dh)) {
+            dl = std::max(dl, lo);
+            dh = std::min(dh, hi);
+            down = area(top, bottom + 1, dl, dh);
+        }
+        const long now = area(top, bottom, lo, hi);
+        if (up <= now && down <= now) break;
+        if (up >= down) {
+            --top;
+            lo = ul;
+            hi = uh;
+        } else {
+            ++bottom;
+            lo = dl;
+            hi = dh;
+        }
+    }
+    SDL_Rect core{lo, top, hi - lo + 1, bottom - top + 1};
+    return core.w * core.h >= kMinCoreArea ? core : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace
+
 PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
+    return AnalysePixels(*texture.Surface(), r);
+}
+
+PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     PixelInfo info;
-    const SDL_Surface* s = texture.Surface();
-    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return info;
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) return info;
     // RGBA32: bytes R, G, B, A.
-    const auto* base = static_cast<const unsigned char*>(s->pixels);
-    const unsigned char* first = base + r.y * s->pitch + r.x * 4;
+    const auto* base = static_cast<const unsigned char*>(s.pixels);
+    const unsigned char* first = base + r.y * s.pitch + r.x * 4;
     info.opaque = info.uniform = true;
     info.color = {first[0], first[1], first[2], first[3]};
     for (int y = 0; y < r.h && (info.opaque || info.uniform); ++y) {
-        const unsigned char* p = base + (r.y + y) * s->pitch + r.x * 4;
+        const unsigned char* p = base + (r.y + y) * s.pitch + r.x * 4;
         for (int x = 0; x < r.w; ++x, p += 4) {
             if (p[3] != 255) info.opaque = false;
             if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) info.uniform = false;
         }
     }
+    if (!info.opaque && !info.uniform && r.w * r.h > kMinCoreArea) info.core = OpaqueCore(s, r);
     return info;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <SDL_rect.h>
+#include <SDL_surface.h>
 
 namespace engine {
 class Texture;
@@ -28,15 +29,20 @@ namespace toolkit {
 
 class AtlasImage;
 
-// What drawing a part of an image can skip: blending (every pixel opaque)
-// or the image itself (every pixel the same colour).
+// What drawing a part of an image can skip: blending (every pixel opaque,
+// or those of `core`) or the image itself (every pixel the same colour).
 struct PixelInfo {
     bool opaque = false;
     bool uniform = false;
     SDL_Color color{0, 0, 0, 0};
+    // A large fully opaque rectangle inside a part that is not, in image
+    // pixels (empty when there is none worth copying apart): rounded art
+    // blends only its rim.
+    SDL_Rect core{0, 0, 0, 0};
 };
 // Looks at the pixels of `rect` of an RGBA32 image once.
 PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& rect);
+PixelInfo AnalysePixels(const SDL_Surface& rgba, const SDL_Rect& rect);
 
 struct AtlasSprite {
     std::string name;

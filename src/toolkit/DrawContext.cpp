@@ -12,6 +12,29 @@ namespace {
 bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+
+// Copies `from` (drawn pixel for pixel at `dst`) with its opaque `core`
+// unblended and the rim around it blended: the software renderer blends
+// at four times the cost of a copy. False when the core is too small to pay
+// for the extra copies.
+bool CopyWithOpaqueCore(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& dst,
+                        const SDL_Rect& core) {
+    SDL_Rect c;
+    if (!SDL_IntersectRect(&core, &from, &c) || c.w * c.h < 1024) return false;
+    auto copy = [&](SDL_Rect part) {
+        if (part.w <= 0 || part.h <= 0) return;
+        SDL_Rect to{dst.x + part.x - from.x, dst.y + part.y - from.y, part.w, part.h};
+        SDL_RenderCopy(renderer, t, &part, &to);
+    };
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    copy(c);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    copy({from.x, from.y, from.w, c.y - from.y});                            // above
+    copy({from.x, c.y + c.h, from.w, from.y + from.h - (c.y + c.h)});        // below
+    copy({from.x, c.y, c.x - from.x, c.h});                                  // left
+    copy({c.x + c.w, c.y, from.x + from.w - (c.x + c.w), c.h});              // right
+    return true;
+}
 }  // namespace
 
 float DrawContext::pixelsPerUnit() const { return glm::length(glm::vec2(toScreen[1])); }
@@ -82,9 +105,10 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     // Stretching or tinting in the renderer is slow: draw a prepared copy.
     std::shared_ptr<engine::Texture> prepared;
+    PixelInfo preparedInfo;
     SDL_Rect from = src;
     if (axisAligned && imageCache && (tinted || dst.w != src.w || dst.h != src.h)) {
-        prepared = imageCache->Get(texture, src, dst.w, dst.h, /*smooth=*/true, tint);
+        prepared = imageCache->Get(texture, src, dst.w, dst.h, /*smooth=*/true, tint, &preparedInfo);
         if (prepared) from = {0, 0, dst.w, dst.h};
     } else if (!axisAligned && imageCache) {
         // Turned: prepared at its size, so the renderer only turns it (smoothly, below).
@@ -99,6 +123,10 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
     const SDL_Color mod = prepared ? SDL_Color{255, 255, 255, 255} : tint;
     SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t, mod.a);
+    const PixelInfo* drawn = prepared ? &preparedInfo : (mod.a == 255 ? info : nullptr);
+    if (!opaque && drawn && axisAligned && flip == SDL_FLIP_NONE && from.w == dst.w && from.h == dst.h &&
+        CopyWithOpaqueCore(renderer, t, from, dst, drawn->core))
+        return;
     // Opaque pixels need no blending: copying is faster.
     if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     if (axisAligned && flip == SDL_FLIP_NONE)

@@ -55,7 +55,7 @@ SDL_Surface* CopyPart(const SDL_Surface* s, const SDL_Rect& src) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::Texture>& source, const SDL_Rect& src,
-                                                 int w, int h, bool smooth, SDL_Color tint) {
+                                                 int w, int h, bool smooth, SDL_Color tint, PixelInfo* info) {
     if (!source || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
     const std::uint32_t tintKey = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) |
                                   (std::uint32_t{tint.b} << 8) | std::uint32_t{tint.a};
@@ -65,6 +65,7 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
     // The same address may hold a new image once the old one is gone.
     if (it != entries_.end() && it->second.source.lock() == source) {
         it->second.lastFrame = frame_;
+        if (info) *info = it->second.info;
         return it->second.image;
     }
     const SDL_Surface* s = source->Surface();
@@ -91,7 +92,8 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
         if (image) image->name = source->name + (stretch ? " (stretched)" : " (tinted)");
     }
     if (image) {
-        entries_[key] = {source, image, frame_};
+        Entry& e = entries_[key] = {source, image, AnalysePixels(*image, {0, 0, w, h}), frame_};
+        if (info) *info = e.info;
         ++made_;
     }
     return image;

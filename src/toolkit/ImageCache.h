@@ -12,6 +12,8 @@
 #include <memory>
 #include <tuple>
 
+#include "toolkit/Atlas.h"
+
 namespace engine {
 class Texture;
 }
@@ -25,8 +27,9 @@ public:
     // The image part `src` stretched to w x h (smooth when `smooth`) with
     // every pixel multiplied by `tint` (255 each: unchanged), or nullptr
     // when the part lies outside the image or the size is out of range.
+    // `info`, when given, receives what the copy's pixels allow (PixelInfo).
     std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Texture>& source, const SDL_Rect& src, int w,
-                                         int h, bool smooth, SDL_Color tint);
+                                         int h, bool smooth, SDL_Color tint, PixelInfo* info = nullptr);
     // After a frame: forgets what the last two frames did not use.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
@@ -38,6 +41,7 @@ private:
     struct Entry {
         std::weak_ptr<engine::Texture> source;
         std::shared_ptr<engine::Texture> image;
+        PixelInfo info;
         std::uint64_t lastFrame;
     };
     std::map<Key, Entry> entries_;

@@ -98,6 +98,49 @@ TEST_F(Draw, SlicedSpriteKeepsItsBordersAndFilledDrawsItsShare) {
     EXPECT_EQ(ColourAt(25, -25), '-');
 }
 
+// An image `w` x `h` whose pixels are opaque green inside a transparent
+// ring `ring` pixels wide, with a hole of `hole` pixels at the centre.
+std::shared_ptr<engine::Texture> Ringed(int w, int h, int ring, int hole = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool inside = x >= ring && y >= ring && x < w - ring && y < h - ring;
+            bool holed = std::abs(x - w / 2) < hole && std::abs(y - h / 2) < hole;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, 0, 255, 0, inside && !holed ? 255 : 0);
+        }
+    return engine::Texture::FromSurface(s);
+}
+
+TEST_F(Draw, OpaqueCoresAreFoundAndDrawnLikeTheWhole) {
+    struct Case {
+        int w, h, ring, hole;
+        SDL_Rect core;
+    } cases[] = {
+        {48, 40, 4, 0, {4, 4, 40, 32}},
+        {20, 20, 2, 0, {0, 0, 0, 0}},  // too small to pay for the extra copies
+        {48, 48, 4, 3, {0, 0, 0, 0}},  // a hole where the core would grow from
+        {48, 48, 0, 0, {0, 0, 0, 0}},  // opaque through: no core needed
+    };
+    for (const Case& c : cases) {
+        auto t = Ringed(c.w, c.h, c.ring, c.hole);
+        const SDL_Rect got = toolkit::AnalysePixels(*t, {0, 0, c.w, c.h}).core;
+        EXPECT_TRUE(got.x == c.core.x && got.y == c.core.y && got.w == c.core.w && got.h == c.core.h)
+            << c.w << "x" << c.h << " ring " << c.ring << " hole " << c.hole << ": " << got.x << "," << got.y << " "
+            << got.w << "x" << got.h;
+    }
+    // Drawn over red: the core is green, the transparent ring shows the red.
+    Box("Under", top, {0, 0}, 200, 200, kRed, 0, false);
+    atlas->AddSprite(toolkit::AtlasSprite::Of("ringed", Ringed(48, 40, 4), {0, 0, 48, 40}));
+    Sprite* s = Box("Ringed", top, {0, 0}, 48, 40, toolkit::colors::white, 1, false);
+    s->SetSpriteName("ringed");
+    canvas.Draw();
+    EXPECT_EQ(ColourAt(0, 0), 'g');
+    EXPECT_EQ(ColourAt(-18, 0), 'g');
+    EXPECT_EQ(ColourAt(-22, 0), 'r');
+    EXPECT_EQ(ColourAt(0, 18), 'r');
+}
+
 TEST_F(Draw, AlphaOfAParentWidgetAndPanelFadesWhatIsBelow) {
     engine::GameObject* group = Make("Group");
     auto* g = group->AddComponent<toolkit::Widget>();
