@@ -1,6 +1,7 @@
 // Memory over 20 openings and closings of the fruit book and its detail
 // page, and the tap-to-drawn time of each opening. Prints "key value" lines:
-// idle_frames_drawn (of 600 in 20 s on the menu), peak_mb, growth_mb
+// idle_frames_drawn (of 600 in 20 s on the menu), attention_frames_drawn
+// (one swell of a menu icon), peak_mb, growth_mb
 // (resident, 2nd to 20th cycle), tap_to_drawn_ms (median).
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +39,17 @@ int main(int argc, char** argv) {
     session.Seconds(20);
     std::printf("idle_frames_drawn %llu\n",
                 static_cast<unsigned long long>(session.engine().framesDrawn() - drawn0));
+    // One attention swell on its own: the frames it redraws.
+    MainScenesWindow* menu = MainScenesWindow::inst();
+    const int playCd = menu->playCd;
+    menu->playCd = 1 << 30;
+    session.Seconds(1);
+    const std::uint64_t drawn1 = session.engine().framesDrawn();
+    if (auto* item = menu->gameList->GetItem<MainSceneGameItem>(0)) item->PlayTween();
+    session.Seconds(1);
+    std::printf("attention_frames_drawn %llu\n",
+                static_cast<unsigned long long>(session.engine().framesDrawn() - drawn1));
+    menu->playCd = playCd;
     std::vector<double> rss, taps;
     for (int cycle = 0; cycle < 20; ++cycle) {
         taps.push_back(session.FruitCycle());
