@@ -324,6 +324,11 @@ void Engine::Draw(SDL_Renderer* r) {
 }
 
 void Engine::RunFrame() {
+    StepFrame();
+    PaceFrame();
+}
+
+void Engine::StepFrame() {
     if (!started_) Start();
     int fixedSteps = clock_.BeginFrame();
     SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
@@ -355,7 +360,9 @@ void Engine::RunFrame() {
     }
     world_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
+}
 
+void Engine::PaceFrame() {
     // Rounded up: a frame that ended a fraction of a millisecond early would
     // make every 0.1 s wait at 30 fps take four frames instead of three.
     double wait = clock_.SecondsUntilNextFrame();
@@ -368,7 +375,12 @@ void Engine::RunFrames(int n) {
 
 int Engine::Run(int maxFrames) {
     if (!Start()) return 1;
-    for (int i = 0; !quitRequested() && (maxFrames < 0 || i < maxFrames); ++i) RunFrame();
+    for (int i = 0; !quitRequested() && (maxFrames < 0 || i < maxFrames); ++i) {
+        StepFrame();
+        // The program ends after its last frame: no pause to hold the cap.
+        bool last = quitRequested() || (maxFrames >= 0 && i + 1 >= maxFrames);
+        if (!last) PaceFrame();
+    }
     return exitCode();
 }
 

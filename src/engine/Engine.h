@@ -126,6 +126,9 @@ private:
     void PollEvents();
     void HandleEvent(const SDL_Event& e);
     void Draw(SDL_Renderer* r);
+    // One frame's work, and the sleep that holds the frame-rate cap after it.
+    void StepFrame();
+    void PaceFrame();
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
     SDL_Renderer* OffscreenRenderer();

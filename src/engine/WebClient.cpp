@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/CurlLibrary.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 
@@ -38,34 +39,42 @@ bool HeaderIsClean(const std::pair<std::string, std::string>& h) {
 
 std::string WebResponse::Text() const { return std::string(body.begin(), body.end()); }
 
-WebClient::WebClient() {
+WebClient::WebClient() = default;
+
+bool WebClient::OpenCurl() {
+    if (multi_) return true;
+    curl_ = CurlLibrary::Get();
+    if (!curl_) return false;
     // Reference-counted by libcurl since 7.84.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl_->global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_->multi_init();
+    if (!multi_) curl_->global_cleanup();
+    return multi_ != nullptr;
 }
 
 WebClient::~WebClient() {
+    if (!multi_) return;
     for (auto& [id, transfer] : active_) {
-        curl_multi_remove_handle(Multi(multi_), transfer->easy);
-        curl_easy_cleanup(transfer->easy);
-        curl_slist_free_all(transfer->headers);
+        curl_->multi_remove_handle(Multi(multi_), transfer->easy);
+        curl_->easy_cleanup(transfer->easy);
+        curl_->slist_free_all(transfer->headers);
     }
     active_.clear();
-    curl_multi_cleanup(Multi(multi_));
-    curl_global_cleanup();
+    curl_->multi_cleanup(Multi(multi_));
+    curl_->global_cleanup();
 }
 
 uint64_t WebClient::Get(const std::string& url, const WebRequestOptions& options, Callback done) {
-    return Start(url, options, std::move(done), [](Transfer& t) { curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L); });
+    return Start(url, options, std::move(done), [this](Transfer& t) { curl_->easy_setopt(t.easy, CURLOPT_HTTPGET, 1L); });
 }
 
 uint64_t WebClient::PostText(const std::string& url, std::string body, const std::string& contentType,
                              const WebRequestOptions& options, Callback done) {
     WebRequestOptions withType = options;
     if (!contentType.empty()) withType.headers.emplace_back("Content-Type", contentType);
-    return Start(url, withType, std::move(done), [&body](Transfer& t) {
-        curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    return Start(url, withType, std::move(done), [this, &body](Transfer& t) {
+        curl_->easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_->easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     });
 }
 
@@ -73,20 +82,20 @@ uint64_t WebClient::PostForm(const std::string& url, const Fields& fields, const
                              Callback done) {
     WebRequestOptions withType = options;
     withType.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    return Start(url, withType, std::move(done), [&fields](Transfer& t) {
+    return Start(url, withType, std::move(done), [this, &fields](Transfer& t) {
         std::string encoded;
         for (const auto& [name, value] : fields) {
-            char* n = curl_easy_escape(t.easy, name.data(), static_cast<int>(name.size()));
-            char* v = curl_easy_escape(t.easy, value.data(), static_cast<int>(value.size()));
+            char* n = curl_->easy_escape(t.easy, name.data(), static_cast<int>(name.size()));
+            char* v = curl_->easy_escape(t.easy, value.data(), static_cast<int>(value.size()));
             if (!encoded.empty()) encoded += '&';
             encoded += n ? n : "";
             encoded += '=';
             encoded += v ? v : "";
-            curl_free(n);
-            curl_free(v);
+            curl_->free(n);
+            curl_->free(v);
         }
-        curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
-        curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+        curl_->easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
+        curl_->easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
     });
 }
 
@@ -103,30 +112,34 @@ uint64_t WebClient::Start(const std::string& url, const WebRequestOptions& optio
             return id;
         }
     }
+    if (!OpenCurl()) {
+        Fail(id, std::move(done), "web requests are unavailable (libcurl could not be loaded)");
+        return id;
+    }
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->done = std::move(done);
     t->maxBytes = options.maxBytes;
-    t->easy = curl_easy_init();
+    t->easy = curl_->easy_init();
     if (!t->easy) {
         Fail(id, std::move(t->done), "could not create the request");
         return id;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+    curl_->easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_->easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
     // Refuses a declared length over the cap before any byte arrives; the
     // write callback catches bodies without one.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+    curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
         auto* transfer = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
         if (bytes > transfer->maxBytes - transfer->body.size()) {  // body.size() <= maxBytes
@@ -136,18 +149,18 @@ uint64_t WebClient::Start(const std::string& url, const WebRequestOptions& optio
         transfer->body.insert(transfer->body.end(), data, data + bytes);
         return bytes;
     });
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "AcornPlayroom/1.0");
+    curl_->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_->easy_setopt(e, CURLOPT_USERAGENT, "AcornPlayroom/1.0");
     for (const auto& [name, value] : options.headers) {
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+        t->headers = curl_->slist_append(t->headers, (name + ": " + value).c_str());
     }
-    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    if (t->headers) curl_->easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     configure(*t);
 
-    if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) {
+    if (curl_->multi_add_handle(Multi(multi_), e) != CURLM_OK) {
         Callback cb = std::move(t->done);
-        curl_easy_cleanup(e);
-        curl_slist_free_all(t->headers);
+        curl_->easy_cleanup(e);
+        curl_->slist_free_all(t->headers);
         Fail(id, std::move(cb), "could not start the request");
         return id;
     }
@@ -186,7 +199,7 @@ void WebClient::Poll() {
     polling_ = true;
     if (!active_.empty()) {
         int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
+        curl_->multi_perform(Multi(multi_), &running);
         Collect();
     }
     Deliver();
@@ -195,12 +208,12 @@ void WebClient::Poll() {
 
 void WebClient::Collect() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* msg = curl_->multi_info_read(Multi(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         // msg is invalid once its handle is removed: read it first.
         const CURLcode result = msg->data.result;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
         const uint64_t id = t->id;
         WebResponse response = Finish(*t, result);
@@ -230,23 +243,23 @@ void WebClient::Deliver() {
 
 void WebClient::Remove(Transfer& transfer) {
     const uint64_t id = transfer.id;
-    curl_multi_remove_handle(Multi(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    curl_slist_free_all(transfer.headers);
+    curl_->multi_remove_handle(Multi(multi_), transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
+    curl_->slist_free_all(transfer.headers);
     active_.erase(id);  // frees transfer
 }
 
 WebResponse WebClient::Finish(Transfer& t, int curlResult) {
     WebResponse r;
     const auto result = static_cast<CURLcode>(curlResult);
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t.overflow || result == CURLE_FILESIZE_EXCEEDED) {
         r.error = "response larger than " + std::to_string(t.maxBytes) + " bytes";
         return r;  // a cut body is of no use to anyone
     }
     r.body = std::move(t.body);
     if (result != CURLE_OK) {
-        r.error = curl_easy_strerror(result);
+        r.error = curl_->easy_strerror(result);
         if (t.errorBuffer[0]) r.error += std::string(": ") + t.errorBuffer;
     } else if (r.status < 200 || r.status > 299) {
         r.error = "HTTP " + std::to_string(r.status);

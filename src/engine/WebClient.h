@@ -17,6 +17,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+struct CurlLibrary;
+
 struct WebRequestOptions {
     double timeoutSeconds = 10;        // whole transfer; 0 or less: no limit
     double connectTimeoutSeconds = 5;  // 0 or less: curl's own default
@@ -82,8 +84,11 @@ private:
     void Collect();
     void Deliver();
     void Remove(Transfer& transfer);
-    static WebResponse Finish(Transfer& transfer, int curlResult);
+    WebResponse Finish(Transfer& transfer, int curlResult);
 
+    // Opens libcurl and the multi handle on the first request.
+    bool OpenCurl();
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;  // CURLM
     uint64_t nextId_ = 1;
     std::map<uint64_t, std::unique_ptr<Transfer>> active_;

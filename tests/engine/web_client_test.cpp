@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -184,3 +185,32 @@ TEST_F(WebClientTest, DecodeImageReadsImageBytesAndRefusesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+bool LibcurlIsMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// Start-up never pays for libcurl; the first request brings it in.
+TEST(WebClientLoading, LibcurlOpensWithTheFirstRequestOnly) {
+    if (LibcurlIsMapped()) GTEST_SKIP() << "an earlier test in this process already made a request";
+    testsupport::LoopbackHttpServer server;
+    WebClient client;
+    client.Poll();
+    EXPECT_FALSE(LibcurlIsMapped());
+    bool ok = false, done = false;
+    client.Get(server.Url("/text"), WebRequestOptions{}, [&](const WebResponse& r) {
+        ok = r.ok;
+        done = true;
+    });
+    EXPECT_TRUE(LibcurlIsMapped());
+    ASSERT_TRUE(PollUntil(client, [&] { return done; }));
+    EXPECT_TRUE(ok);
+}
