@@ -142,13 +142,15 @@ TEST_F(MenuTest, OneIconAnimatesEveryFourSeconds) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(most, 1) << "one icon at a time";
-    // Mid-swell the icon is larger than at rest.
-    for (int frame = 0; frame < 4 * 30 && !playing(); ++frame) e.RunFrames(1);
-    e.RunSeconds(0.25);
-    float largest = 1;
-    for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
-        largest = std::max(largest, item->gameObject().transform().localScale().x);
-    EXPECT_GT(largest, 1.05f);
+    // Mid-swell the icon is larger than at rest; afterwards it rests again.
+    MainSceneGameItem* item = Item(0);
+    const float swell = item->tween->duration();
+    item->PlayTween();
+    e.RunSeconds(swell / 2);
+    EXPECT_TRUE(item->IsPlayingTween());
+    EXPECT_GT(item->gameObject().transform().localScale().x, 1.05f);
+    e.RunSeconds(swell / 2 + 0.2);
+    EXPECT_FALSE(item->IsPlayingTween());
     e.RunSeconds(1.2);
     for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
         EXPECT_EQ(item->gameObject().transform().localScale(), glm::vec3(1)) << "back at rest after the swell";
