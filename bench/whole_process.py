@@ -57,7 +57,9 @@ try:
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             time.sleep(1.0)
-            xenv = dict(os.environ, DISPLAY=display)
+            # Both programs open the same (dummy) audio device: probing for a
+            # sound card that a test machine lacks would only add noise.
+            xenv = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
             xenv.pop("SDL_VIDEODRIVER", None)
             win = [app, "--frames", "1", "--renderer", "software", "--data-dir", data]
             ta, wrss = median_of(win, xenv)
