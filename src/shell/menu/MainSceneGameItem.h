@@ -28,11 +28,11 @@ public:
     void displayData(const std::any& data) override;
     void GotoGame();
     // The attention animation: the tween from its beginning, forward. It is
-    // stepped 15 times a second rather than every frame, since each step
+    // stepped 10 times a second rather than every frame, since each step
     // redraws the whole screen and the menu mostly sits idle.
     void PlayTween();
     void StopTween();
-    static constexpr float kAttentionStep = 1.0f / 15.0f;
+    static constexpr float kAttentionStep = 1.0f / 10.0f;
     bool IsPlayingTween() const { return attentionPlaying_; }
     void showDefaut() {}
 
