@@ -15,7 +15,7 @@ import time
 build = sys.argv[1]
 app = os.path.join(build, "bin", "acorn-playroom")
 cycles = os.path.join(build, "bin", "bench_shell_cycles")
-ready_line = "场景开始运作"  # the main state starts: loading done, menu up
+ready_line = "menu ready: the loading screen is hidden"
 tick = os.sysconf("SC_CLK_TCK")
 
 

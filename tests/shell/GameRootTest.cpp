@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "shell/menu/MainScenesWindow.h"
 #include "shell/root/GameEntry.h"
+#include "shell/status/MainStatusPlatform.h"
 #include "shell/status/StatusManagerBase.h"
 #include "ShellFixture.h"
 #include "sound/SoundManager.h"
@@ -51,6 +52,7 @@ TEST_F(GameRootTest, CreationRunsTheStartUpSequence) {
 }
 
 TEST_F(GameRootTest, LoadingCountsUpWhileTheMenuAndMusicComeUp) {
+    LogLines log;
     Start(0);
     std::vector<int> seen;
     bool loadingSeen = false;
@@ -58,6 +60,9 @@ TEST_F(GameRootTest, LoadingCountsUpWhileTheMenuAndMusicComeUp) {
         e.RunFrames(1);
         LoadingUI* ui = CgLoadingManager::inst().ui();
         if (ui && ui->gameObject().activeInHierarchy()) loadingSeen = true;
+        // The menu is reported ready once, when the loading screen has gone.
+        const bool gone = loadingSeen && !(ui && ui->gameObject().activeInHierarchy());
+        EXPECT_EQ(log.Count(MainStatusPlatform::MENU_READY), gone ? 1 : 0) << "frame " << frame;
         int p = CgLoadingManager::inst().Progress();
         if (seen.empty() || seen.back() != p) seen.push_back(p);
     }

@@ -1,6 +1,7 @@
 #include "shell/status/MainStatusPlatform.h"
 
 #include "assets/AssetManager.h"
+#include "core/MyCoroutine.h"
 #include "data/settings/SettingManager.h"
 #include "data/tables/TableGameClassify.h"
 #include "engine/Audio.h"
@@ -11,6 +12,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 #include "ui/overlay/CgLoadingManager.h"
+#include "ui/overlay/LoadingUI.h"
 
 engine::Routine MainStatusPlatform::LoadPreResource() {
     CgLoadingManager& loading = CgLoadingManager::inst();
@@ -31,8 +33,17 @@ engine::Routine MainStatusPlatform::LoadPreResource() {
 
     // The loading screen hides itself shortly after reaching 100.
     CgLoadingManager::inst().SetProgress(100);
+    if (MyCoroutine* host = MyCoroutine::inst()) host->StartCo(ReportMenuReady(), "ReportMenuReady");
     co_await engine::WaitForSeconds{kStepSeconds};
     DoLoadCompleted();
+}
+
+engine::Routine MainStatusPlatform::ReportMenuReady() {
+    co_await engine::WaitUntil{[] {
+        LoadingUI* ui = CgLoadingManager::inst().ui();
+        return !ui || !ui->gameObject().activeInHierarchy();
+    }};
+    engine::Log::Info(MENU_READY);
 }
 
 void MainStatusPlatform::DoStart() {

@@ -12,6 +12,8 @@
 class MainStatusPlatform : public MainStatusBase {
 public:
     static constexpr float kStepSeconds = 0.1f;
+    // Logged once the loading screen has hidden itself: the menu is ready.
+    static constexpr const char* MENU_READY = "menu ready: the loading screen is hidden";
 
     MainStatusPlatform() { Type = StatusType::Main; }
 
@@ -28,4 +30,7 @@ public:
     // `counts` in place to the game list's length and returns one record per
     // game, titled with its name, valued with its count.
     static std::vector<ReportData> BuildStatistics(std::vector<int>& counts);
+
+private:
+    static engine::Routine ReportMenuReady();
 };
