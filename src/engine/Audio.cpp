@@ -104,6 +104,8 @@ bool AudioDevice::Open(bool silent) {
 void AudioDevice::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    streamHolder_ = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -139,8 +141,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
         return nullptr;
     }
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* stream = nullptr;
     double length = 0.0;
-    if (!device.IsSilent()) {
+    std::string ignored;
+    std::optional<double> oggSeconds;
+    if (!device.IsSilent() && Sniff(file) == Container::Ogg) oggSeconds = OggLength(file, ignored);
+    if (oggSeconds && *oggSeconds >= kStreamFromSeconds) {
+        stream = Mix_LoadMUS(file.c_str());
+        if (!stream) {
+            Log::Error("audio: cannot open " + file.string() + ": " + Mix_GetError());
+            return nullptr;
+        }
+        length = *oggSeconds;
+    } else if (!device.IsSilent()) {
         chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) {
             Log::Error("audio: cannot decode " + file.string() + ": " + Mix_GetError());
@@ -164,14 +177,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
         }
         length = *seconds;
     }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, length));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, stream, length));
     clip->name = file.stem().string();
     return clip;
 }
 
 AudioClip::~AudioClip() {
-    // Mix_FreeChunk also halts any channel still playing it.
+    // Mix_FreeChunk also halts any channel still playing it, Mix_FreeMusic
+    // the stream.
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (stream_) Mix_FreeMusic(stream_);
 }
 
 // ---- AudioPlayer ----
@@ -185,10 +200,22 @@ AudioPlayer::~AudioPlayer() {
     device_.ReleaseChannel(channel_);
 }
 
-bool AudioPlayer::Audible() const { return !device_.IsSilent() && clip_ && clip_->Chunk(); }
+bool AudioPlayer::Audible() const { return !device_.IsSilent() && clip_ && (clip_->Chunk() || clip_->Stream()); }
+
+bool AudioPlayer::Streaming() const { return Audible() && clip_->Streamed() && device_.HoldsStream(this); }
+
+void AudioPlayer::StartMixer() {
+    const bool ok = clip_->Streamed() ? Mix_PlayMusic(clip_->Stream(), loop_ ? -1 : 1) == 0
+                                      : Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0) >= 0;
+    // The clock still runs, so the game sees the same play state.
+    if (!ok) Log::Warning("audio: cannot play " + clip_->name + ": " + Mix_GetError());
+}
 
 void AudioPlayer::ApplyVolume() {
-    if (!device_.IsSilent()) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (device_.IsSilent()) return;
+    const int volume = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
+    Mix_Volume(channel_, volume);
+    if (Streaming()) Mix_VolumeMusic(volume);
 }
 
 void AudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -202,15 +229,15 @@ void AudioPlayer::Play() {
     paused_ = false;
     time_ = 0.0;
     if (!Audible()) return;
+    if (clip_->Streamed()) device_.TakeStream(this);
     ApplyVolume();
-    if (Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0) < 0) {
-        // The clock still runs, so the game sees the same play state.
-        Log::Warning("audio: cannot play " + clip_->name + ": " + Mix_GetError());
-    }
+    StartMixer();
 }
 
 void AudioPlayer::Stop() {
     if (playing_ && !device_.IsSilent()) Mix_HaltChannel(channel_);
+    if (Streaming()) Mix_HaltMusic();
+    device_.ReleaseStream(this);
     playing_ = false;
     paused_ = false;
     time_ = 0.0;
@@ -220,12 +247,14 @@ void AudioPlayer::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
     if (!device_.IsSilent()) Mix_Pause(channel_);
+    if (Streaming()) Mix_PauseMusic();
 }
 
 void AudioPlayer::UnPause() {
     if (!playing_ || !paused_) return;
     paused_ = false;
     if (!device_.IsSilent()) Mix_Resume(channel_);
+    if (Streaming()) Mix_ResumeMusic();
 }
 
 void AudioPlayer::SetLoop(bool loop) { loop_ = loop; }
@@ -246,11 +275,12 @@ void AudioPlayer::Update(double dt) {
         }
         time_ = std::fmod(time_, length);
     }
-    if (Audible() && !Mix_Playing(channel_)) {
+    if (clip_->Streamed() && !Streaming()) return;  // another player took the stream
+    if (Audible() && !(clip_->Streamed() ? Mix_PlayingMusic() : Mix_Playing(channel_))) {
         // The mixer ran out first: the loop was switched on mid-play, or the
         // channel was halted from outside.
         if (loop_) {
-            Mix_PlayChannel(channel_, clip_->Chunk(), -1);
+            StartMixer();
         } else {
             playing_ = false;
             time_ = 0.0;

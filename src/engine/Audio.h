@@ -10,8 +10,11 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
+
+class AudioPlayer;
 
 // SDL_mixer is process-wide: open one device at a time.
 class AudioDevice {
@@ -33,7 +36,16 @@ public:
     void ReleaseChannel(int channel);
     int AllocatedChannels() const { return allocated_; }
 
+    // The mixer streams one clip at a time: the player that started it last
+    // holds it; an earlier holder goes on silently (its clock still runs).
+    void TakeStream(AudioPlayer* player) { streamHolder_ = player; }
+    void ReleaseStream(AudioPlayer* player) {
+        if (streamHolder_ == player) streamHolder_ = nullptr;
+    }
+    bool HoldsStream(const AudioPlayer* player) const { return player && streamHolder_ == player; }
+
 private:
+    AudioPlayer* streamHolder_ = nullptr;
     bool open_ = false;
     int allocated_ = 0;  // channels the mixer has (or would have, silent)
     int next_ = 0;       // channels handed out so far, free ones included
@@ -50,15 +62,22 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
+    // Ogg Vorbis clips this long or longer (music) are streamed from the file
+    // rather than decoded whole: a 40 s loop decoded takes 7 MB.
+    static constexpr double kStreamFromSeconds = 10.0;
+
     double Length() const { return length_; }  // seconds
-    Mix_Chunk* Chunk() const { return chunk_; }  // null when silent
+    Mix_Chunk* Chunk() const { return chunk_; }  // null when silent or streamed
+    Mix_Music* Stream() const { return stream_; }  // null when silent or decoded
+    bool Streamed() const { return stream_ != nullptr; }
 
     std::string name;  // file name without extension
 
 private:
-    AudioClip(Mix_Chunk* chunk, double length) : chunk_(chunk), length_(length) {}
+    AudioClip(Mix_Chunk* chunk, Mix_Music* stream, double length) : chunk_(chunk), stream_(stream), length_(length) {}
 
     Mix_Chunk* chunk_;
+    Mix_Music* stream_;
     double length_;
 };
 
@@ -103,6 +122,8 @@ public:
 
 private:
     bool Audible() const;
+    bool Streaming() const;  // this player's clip is the one the mixer streams
+    void StartMixer();
     void ApplyVolume();
 
     AudioDevice& device_;

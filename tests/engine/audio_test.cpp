@@ -148,6 +148,38 @@ TEST_P(AudioTest, AMissingOrBrokenFileGivesNothingAndOneLogLine) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
+// Music-length Ogg clips are streamed: one stream at a time, held by the
+// player that started it last, with the same play state as a decoded clip.
+TEST_P(AudioTest, LongOggClipsAreStreamedOneAtATime) {
+    const auto music = dir / "music.ogg";
+    testsupport::WriteOggVorbis(music, AudioClip::kStreamFromSeconds + 1.0);
+    auto clip = AudioClip::Load(device, music);
+    ASSERT_NE(clip, nullptr) << log.All();
+    EXPECT_NEAR(clip->Length(), AudioClip::kStreamFromSeconds + 1.0, 0.01);
+    EXPECT_EQ(clip->Streamed(), !device.IsSilent());
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    EXPECT_FALSE(AudioClip::Load(device, ogg)->Streamed());  // short clips are decoded
+
+    AudioPlayer first(device), second(device);
+    first.SetClip(clip);
+    first.SetLoop(true);
+    first.Play();
+    EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
+    second.SetClip(clip);
+    second.Play();  // takes the stream over; the first goes on silently
+    first.Update(0.5);
+    EXPECT_TRUE(first.IsPlaying());
+    first.Stop();  // must not halt the stream it no longer holds
+    EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
+    second.Pause();
+    EXPECT_EQ(Mix_PausedMusic() != 0, !device.IsSilent());
+    second.UnPause();
+    second.Update(clip->Length() + 0.1);
+    EXPECT_FALSE(second.IsPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(log.Problems(), 0u) << log.All();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AudioTest, ::testing::Values(Mode::Silent, Mode::DummyDevice), ModeName);
 
 TEST(AudioDeviceTest, SilentOpenSaysSoOnceAndStaysSilent) {
