@@ -6,6 +6,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 #include "support/UITestKit.h"
 #include "toolkit/Label.h"
 #include "toolkit/ProgressBar.h"
@@ -156,6 +157,27 @@ TEST_F(LoadingTest, TheScreenHidesShortlyAfterReaching100) {
     EXPECT_FALSE(ui->gameObject().activeSelf());
     // Shown again, it is the same screen.
     EXPECT_EQ(loading().ShowLoadingUI({}, false), ui);
+}
+
+// Off, the screen holds none of its full-screen pictures; shown again it has
+// them all back.
+TEST_F(LoadingTest, PicturesAreLetGoWhileTheScreenIsOff) {
+    LoadingUI* ui = loading().ShowLoadingUI();
+    ASSERT_NE(ui, nullptr);
+    auto pictured = [ui] {
+        int n = 0;
+        for (auto* t : ui->gameObject().GetComponentsInChildren<toolkit::Texture>(true)) n += t->mainTexture() != nullptr;
+        return n;
+    };
+    const int shown = pictured();
+    ASSERT_GT(shown, 0);
+    std::weak_ptr<engine::Texture> background = ui->Bg->mainTexture();
+    loading().HideLoadingUI();
+    EXPECT_EQ(pictured(), 0);
+    EXPECT_TRUE(background.expired());
+    EXPECT_EQ(loading().ShowLoadingUI(), ui);
+    EXPECT_EQ(pictured(), shown);
+    EXPECT_TRUE(ui->Bg->mainTexture());
 }
 
 TEST_F(LoadingTest, TheTipChangesEveryTwoSecondsWhileTheScreenIsUp) {

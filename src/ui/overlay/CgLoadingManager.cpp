@@ -1,8 +1,12 @@
 #include "ui/overlay/CgLoadingManager.h"
 
 #include "assets/AssetManager.h"
+#include "engine/Engine.h"
+#include "engine/ResourceLoader.h"
+#include "engine/Texture.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Texture.h"
 #include "ui/UITypes.h"
 #include "ui/root/AllUIManager.h"
 #include "ui/widget/UtilsWidget.h"
@@ -45,11 +49,34 @@ LoadingUI* CgLoadingManager::ShowLoadingUI(const std::string& path, bool hideAut
     HideAuto = hideAuto;
     if (!ui_) ui_ = MakeScreen(path);
     if (!ui_) return nullptr;
+    RestorePictures();
     ui_->gameObject().SetActive(true);
     ui_->Bigin();
     return ui_.Get();
 }
 
 void CgLoadingManager::HideLoadingUI() {
-    if (ui_) ui_->gameObject().SetActive(false);
+    if (!ui_) return;
+    ui_->gameObject().SetActive(false);
+    ReleasePictures();
+}
+
+void CgLoadingManager::ReleasePictures() {
+    auto* e = engine::Engine::Current();
+    if (!e || !ui_) return;
+    for (toolkit::Texture* t : ui_->gameObject().GetComponentsInChildren<toolkit::Texture>(true)) {
+        const auto& picture = t->mainTexture();
+        if (!picture || picture->name.empty()) continue;
+        releasedPictures_.emplace_back(t, picture->name);
+        t->SetMainTexture(std::shared_ptr<engine::Texture>());
+    }
+    // The loader's cache would keep them alive otherwise.
+    for (const auto& [widget, path] : releasedPictures_) e->resources().Unload(path);
+}
+
+void CgLoadingManager::RestorePictures() {
+    auto* e = engine::Engine::Current();
+    for (const auto& [widget, path] : releasedPictures_)
+        if (widget && e) widget->SetMainTexture(e->resources().LoadTexture(path));
+    releasedPictures_.clear();
 }

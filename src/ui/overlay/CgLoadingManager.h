@@ -3,8 +3,11 @@
 // on first show and then reused (switched off and on), never destroyed.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Handle.h"
+#include "toolkit/Texture.h"
 #include "ui/overlay/LoadingUI.h"
 #include "ui/root/CgUIPanelBase.h"
 
@@ -32,5 +35,11 @@ private:
     static inline std::unique_ptr<CgLoadingManager> inst_;
     LoadingUI* MakeScreen(const std::string& path);
 
+    // The screen's full-screen pictures (7 MB with their drawn copies) are
+    // let go while it is off and loaded again when it comes back.
+    void ReleasePictures();
+    void RestorePictures();
+
     engine::Handle<LoadingUI> ui_;
+    std::vector<std::pair<engine::Handle<toolkit::Texture>, std::string>> releasedPictures_;
 };
