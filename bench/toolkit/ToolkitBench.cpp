@@ -156,7 +156,8 @@ void BM_Frame300Widgets30Labels(benchmark::State& state) {
         state.SkipWithError("no renderer");
         return;
     }
-    int rasterised = 0, drawn = 0, quads = 0;
+    int rasterised = 0, drawn = 0, quads = 0, calls = 0;
+    long hidden = 0;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
@@ -165,11 +166,15 @@ void BM_Frame300Widgets30Labels(benchmark::State& state) {
         rasterised += toolkit::UISystem::Get().lastDrawStats().labelsRasterised;
         drawn = toolkit::UISystem::Get().lastDrawStats().widgets;
         quads = toolkit::UISystem::Get().lastDrawStats().quads;
+        calls = toolkit::UISystem::Get().lastDrawStats().calls;
+        hidden = toolkit::UISystem::Get().lastDrawStats().pixelsHidden;
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     state.counters["widgets"] = drawn;
     state.counters["quads"] = quads;
+    state.counters["calls"] = calls;
+    state.counters["hidden_px"] = static_cast<double>(hidden);
     state.counters["labels_rasterised"] = rasterised;
     state.counters["screen_w"] = w;
 }

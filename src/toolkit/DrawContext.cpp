@@ -5,6 +5,7 @@
 
 #include "engine/Texture.h"
 #include "toolkit/Atlas.h"
+#include "toolkit/DrawQueue.h"
 #include "toolkit/ImageCache.h"
 
 namespace toolkit {
@@ -17,22 +18,20 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
 // unblended and the rim around it blended: the software renderer blends
 // at four times the cost of a copy. False when the core is too small to pay
 // for the extra copies.
-bool CopyWithOpaqueCore(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& dst,
-                        const SDL_Rect& core) {
+bool CopyWithOpaqueCore(DrawQueue& queue, const std::shared_ptr<engine::Texture>& image, SDL_Texture* t,
+                        const SDL_Rect& from, const SDL_Rect& dst, const SDL_Rect& core, SDL_Color mod) {
     SDL_Rect c;
     if (!SDL_IntersectRect(&core, &from, &c) || c.w * c.h < 1024) return false;
-    auto copy = [&](SDL_Rect part) {
+    auto copy = [&](SDL_Rect part, SDL_BlendMode blend) {
         if (part.w <= 0 || part.h <= 0) return;
         SDL_Rect to{dst.x + part.x - from.x, dst.y + part.y - from.y, part.w, part.h};
-        SDL_RenderCopy(renderer, t, &part, &to);
+        queue.Copy(image, t, part, to, blend, mod);
     };
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    copy(c);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    copy({from.x, from.y, from.w, c.y - from.y});                            // above
-    copy({from.x, c.y + c.h, from.w, from.y + from.h - (c.y + c.h)});        // below
-    copy({from.x, c.y, c.x - from.x, c.h});                                  // left
-    copy({c.x + c.w, c.y, from.x + from.w - (c.x + c.w), c.h});              // right
+    copy(c, SDL_BLENDMODE_NONE);
+    copy({from.x, from.y, from.w, c.y - from.y}, SDL_BLENDMODE_BLEND);                      // above
+    copy({from.x, c.y + c.h, from.w, from.y + from.h - (c.y + c.h)}, SDL_BLENDMODE_BLEND);  // below
+    copy({from.x, c.y, c.x - from.x, c.h}, SDL_BLENDMODE_BLEND);                            // left
+    copy({c.x + c.w, c.y, from.x + from.w - (c.x + c.w), c.h}, SDL_BLENDMODE_BLEND);        // right
     return true;
 }
 }  // namespace
@@ -41,7 +40,7 @@ float DrawContext::pixelsPerUnit() const { return glm::length(glm::vec2(toScreen
 
 void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SDL_Rect& src, glm::vec4 local,
                        const Color& color, bool flipX, bool flipY, const PixelInfo* info) {
-    if (!texture) return;
+    if (!texture || !queue) return;
     const float a = color.a * alpha;
     if (a <= 0.002f || src.w <= 0 || src.h <= 0) return;
     if (flipX) std::swap(local.x, local.z);
@@ -92,12 +91,11 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
         const SDL_Color& u = info->color;
         const Uint8 fa = static_cast<Uint8>((u.a * alphaByte + 127) / 255);
         if (fa == 0) return;
-        SDL_SetRenderDrawBlendMode(renderer, fa == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>((u.r * ColorByte(color.r) + 127) / 255),
-                               static_cast<Uint8>((u.g * ColorByte(color.g) + 127) / 255),
-                               static_cast<Uint8>((u.b * ColorByte(color.b) + 127) / 255), fa);
-        SDL_RenderFillRect(renderer, &dst);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        queue->Fill(dst,
+                    {static_cast<Uint8>((u.r * ColorByte(color.r) + 127) / 255),
+                     static_cast<Uint8>((u.g * ColorByte(color.g) + 127) / 255),
+                     static_cast<Uint8>((u.b * ColorByte(color.b) + 127) / 255), fa},
+                    fa == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         return;
     }
     const bool opaque = info && info->opaque && alphaByte == 255;
@@ -117,34 +115,29 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
         prepared = imageCache->Get(texture, src, w, h, /*smooth=*/true, tint);
         if (prepared) from = {0, 0, w, h};
     }
-    engine::Texture& image = prepared ? *prepared : *texture;
-    SDL_Texture* t = image.GetFor(renderer);
+    const std::shared_ptr<engine::Texture>& image = prepared ? prepared : texture;
+    SDL_Texture* t = image->GetFor(renderer);
     if (!t) return;
     const SDL_Color mod = prepared ? SDL_Color{255, 255, 255, 255} : tint;
-    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(t, mod.a);
     const PixelInfo* drawn = prepared ? &preparedInfo : (mod.a == 255 ? info : nullptr);
     if (!opaque && drawn && axisAligned && flip == SDL_FLIP_NONE && from.w == dst.w && from.h == dst.h &&
-        CopyWithOpaqueCore(renderer, t, from, dst, drawn->core))
+        CopyWithOpaqueCore(*queue, image, t, from, dst, drawn->core, mod))
         return;
     // Opaque pixels need no blending: copying is faster.
-    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    if (axisAligned && flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(renderer, t, &from, &dst);
-    else if (axisAligned)
-        SDL_RenderCopyEx(renderer, t, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else {
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (axisAligned) {
+        queue->Copy(image, t, from, dst, blend, mod, static_cast<SDL_RendererFlip>(flip));
+    } else {
         // Nearest-pixel turning frays the edges; prepared copies are ours to set.
         if (prepared) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_RenderCopyExF(renderer, t, &from, &fdst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        queue->CopyTurned(image, t, from, fdst, angle, static_cast<SDL_RendererFlip>(flip), blend, mod);
     }
-    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Triangles(engine::Texture& texture, const std::vector<glm::vec2>& local,
                             const std::vector<glm::vec2>& uv, const Color& color) {
     const float a = color.a * alpha;
-    if (a <= 0.002f || local.size() < 3 || local.size() != uv.size()) return;
+    if (!queue || a <= 0.002f || local.size() < 3 || local.size() != uv.size()) return;
     SDL_Texture* t = texture.GetFor(renderer);
     if (!t) return;
     const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
@@ -155,9 +148,7 @@ void DrawContext::Triangles(engine::Texture& texture, const std::vector<glm::vec
         if (!(std::abs(p.x) < 1e7f && std::abs(p.y) < 1e7f)) return;
         verts[i] = {{p.x, p.y}, c, {uv[i].x / tw, uv[i].y / th}};
     }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_RenderGeometry(renderer, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    queue->Triangles(t, verts);
     if (stats) stats->quads += static_cast<int>(verts.size() / 3);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What a widget draws with: the renderer, the matrix from the widget's own
-// space to screen pixels, its final alpha and its panel's clip rectangle.
+// What a widget draws with: the renderer and the frame's draw queue, the
+// matrix from the widget's own space to screen pixels, its final alpha and
+// its panel's clip rectangle.
 // Quads and triangles are given in the widget's own space (design units,
 // y up); rectangles that meet share rounded pixel edges, so nine slices
 // leave no seams.
@@ -18,6 +19,7 @@ class Texture;
 
 namespace toolkit {
 
+class DrawQueue;
 class ImageCache;
 struct PixelInfo;
 
@@ -25,11 +27,14 @@ struct DrawStats {
     int quads = 0;
     int widgets = 0;
     int labelsRasterised = 0;
+    int calls = 0;           // copies and fills handed to the renderer
+    long pixelsHidden = 0;   // left out under later opaque draws
 };
 
 class DrawContext {
 public:
     SDL_Renderer* renderer = nullptr;
+    DrawQueue* queue = nullptr;  // where the draws go; drawn at the end of the frame
     glm::mat4 toScreen{1.0f};
     float alpha = 1.0f;
     SDL_Rect bounds{0, 0, 0, 0};  // clip rectangle (or the screen), pixels

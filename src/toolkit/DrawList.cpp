@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "toolkit/DrawContext.h"
+#include "toolkit/DrawQueue.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Widget.h"
 
@@ -158,7 +159,8 @@ void DrawList::ComputeClips(const glm::mat4& toScreen, glm::vec2 screen, std::ve
     }
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ImageCache* cache) {
+void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawQueue& queue, DrawStats& stats,
+                    ImageCache* cache) {
     const engine::Camera* cam = camera.camera();
     if (!cam) return;
     const glm::mat4 toScreen = camera.worldToScreen();
@@ -166,6 +168,7 @@ void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& s
     ComputeClips(toScreen, cam->screenSize(), clips);
     DrawContext ctx;
     ctx.renderer = renderer;
+    ctx.queue = &queue;
     ctx.stats = &stats;
     ctx.imageCache = cache;
     for (int bi : drawOrder_) {
@@ -173,7 +176,7 @@ void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& s
         if (!(cam->cullingMask & b.layerBit) || b.items.empty()) continue;
         const SDL_Rect& clip = clips[static_cast<std::size_t>(bi)];
         if (clip.w <= 0 || clip.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer, &clip);
+        queue.SetClip(clip);
         ctx.bounds = clip;
         for (const Item& item : b.items) {
             if (!item.widget->IsAlive() || item.alpha <= 0.002f) continue;
@@ -183,7 +186,6 @@ void DrawList::Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& s
             ++stats.widgets;
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void DrawList::PrepareHits(UICamera& camera) {

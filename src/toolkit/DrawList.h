@@ -20,6 +20,7 @@ class GameObject;
 
 namespace toolkit {
 
+class DrawQueue;
 class Panel;
 class ImageCache;
 class Widget;
@@ -28,7 +29,8 @@ struct DrawStats;
 class DrawList {
 public:
     void Build(const std::vector<Panel*>& panels);
-    void Draw(SDL_Renderer* renderer, const UICamera& camera, DrawStats& stats, ImageCache* cache);
+    // Queues what `camera` sees; the caller draws the queue.
+    void Draw(SDL_Renderer* renderer, const UICamera& camera, DrawQueue& queue, DrawStats& stats, ImageCache* cache);
     // The topmost target under `screen` that `camera` sees, if any.
     std::optional<UIHit> HitTest(glm::vec2 screen, UICamera& camera);
     std::size_t targetCount() const { return targets_.size(); }

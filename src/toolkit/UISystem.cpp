@@ -8,6 +8,7 @@
 #include "toolkit/Anchor.h"
 #include "toolkit/AssetTypes.h"
 #include "toolkit/DrawList.h"
+#include "toolkit/DrawQueue.h"
 #include "toolkit/EventSystem.h"
 #include "toolkit/Font.h"
 #include "toolkit/Grid.h"
@@ -40,6 +41,7 @@ UISystem& UISystem::Get() {
 
 UISystem::UISystem()
     : lists_(std::make_unique<DrawList>()),
+      queue_(std::make_unique<DrawQueue>()),
       imageCache_(std::make_unique<ImageCache>()),
       events_(std::make_unique<EventSystem>(*this)) {}
 
@@ -180,7 +182,8 @@ void UISystem::Draw(SDL_Renderer* renderer) {
     lists_->Build(panels_);
     listsValid_ = true;
     DrawStats stats;
-    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, stats, imageCache_.get());
+    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, *queue_, stats, imageCache_.get());
+    queue_->Flush(renderer, &stats);
     imageCache_->EndFrame();
     lastStats_ = stats;
 }

@@ -26,6 +26,7 @@ namespace toolkit {
 
 class Anchor;
 class DrawList;
+class DrawQueue;
 class EventSystem;
 class Font;
 class Grid;
@@ -101,6 +102,7 @@ private:
     std::vector<engine::Handle<Label>> pendingLabels_;
 
     std::unique_ptr<DrawList> lists_;
+    std::unique_ptr<DrawQueue> queue_;
     std::unique_ptr<ImageCache> imageCache_;
     std::unique_ptr<EventSystem> events_;
     bool listsValid_ = false;

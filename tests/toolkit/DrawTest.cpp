@@ -141,6 +141,34 @@ TEST_F(Draw, OpaqueCoresAreFoundAndDrawnLikeTheWhole) {
     EXPECT_EQ(ColourAt(0, 18), 'r');
 }
 
+TEST_F(Draw, WhatALaterOpaqueDrawCoversIsLeftOutAndThePictureStays) {
+    // A ringed image (opaque 112 x 92 core, 4-pixel transparent ring) and a
+    // solid red square, drawn in either order.
+    atlas->AddSprite(toolkit::AtlasSprite::Of("ringed", Ringed(120, 100, 4), {0, 0, 120, 100}));
+    Sprite* red = Box("Red", top, {0, 0}, 200, 200, kRed, 0, false);
+    Sprite* ringed = Box("Ringed", top, {0, 0}, 120, 100, toolkit::colors::white, 1, false);
+    ringed->SetSpriteName("ringed");
+    canvas.Draw();
+    // Red under the core is not drawn; under the ring it still shows.
+    EXPECT_EQ(toolkit::UISystem::Get().lastDrawStats().pixelsHidden, 112 * 92);
+    EXPECT_EQ(ColourAt(0, 0), 'g');
+    EXPECT_EQ(ColourAt(-55, 0), 'g');
+    EXPECT_EQ(ColourAt(-58.5f, 0), 'r');
+    EXPECT_EQ(ColourAt(0, 48.5f), 'r');
+    EXPECT_EQ(ColourAt(-90, 90), 'r');
+
+    red->SetDepth(2);  // the square now covers the whole image
+    canvas.Draw();
+    EXPECT_EQ(toolkit::UISystem::Get().lastDrawStats().pixelsHidden, 120 * 100);
+    EXPECT_EQ(ColourAt(0, 0), 'r');
+    EXPECT_EQ(ColourAt(-58.5f, 0), 'r');
+
+    red->SetColor({1, 0, 0, 0.5f});  // see-through: hides nothing
+    canvas.Draw();
+    EXPECT_EQ(toolkit::UISystem::Get().lastDrawStats().pixelsHidden, 0);
+    EXPECT_EQ(ColourAt(0, 0), '?');  // green under half red
+}
+
 TEST_F(Draw, AlphaOfAParentWidgetAndPanelFadesWhatIsBelow) {
     engine::GameObject* group = Make("Group");
     auto* g = group->AddComponent<toolkit::Widget>();

@@ -1,0 +1,253 @@
+#include "toolkit/DrawQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/Texture.h"
+#include "toolkit/DrawContext.h"
+
+namespace toolkit {
+namespace {
+
+// Opaque draws smaller than this hide too little to be worth checking against.
+constexpr long kMinOccluderArea = 4096;
+constexpr std::size_t kMaxOccluders = 64;
+// Beyond this many parts a command is drawn with what is left as it is.
+constexpr std::size_t kMaxParts = 24;
+// Pixels that cost the software renderer as much as one more copy call.
+constexpr long kCallPixelsCopied = 400;
+constexpr long kCallPixelsBlended = 180;
+
+long Area(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0; }
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Within(const SDL_Rect& r, const SDL_Rect& clip) {
+    SDL_Rect out;
+    return SDL_IntersectRect(&r, &clip, &out) ? out : SDL_Rect{0, 0, 0, 0};
+}
+
+// Whole pixels that a float rectangle can touch.
+SDL_Rect Covering(float x0, float y0, float x1, float y1) {
+    const int l = static_cast<int>(std::floor(x0)), t = static_cast<int>(std::floor(y0));
+    return {l, t, static_cast<int>(std::ceil(x1)) - l, static_cast<int>(std::ceil(y1)) - t};
+}
+
+}  // namespace
+
+void DrawQueue::SetClip(const SDL_Rect& clip) {
+    if (clips_.empty() || std::memcmp(&clips_.back(), &clip, sizeof clip) != 0) clips_.push_back(clip);
+}
+
+void DrawQueue::Push(Command c) {
+    if (clips_.empty()) return;  // nothing to draw into
+    c.clip = static_cast<int>(clips_.size()) - 1;
+    c.area = Within(c.area, clips_.back());
+    if (Area(c.area) == 0) return;
+    c.firstPart = 0;
+    c.partCount = -1;
+    c.hidden = false;
+    commands_.push_back(std::move(c));
+}
+
+void DrawQueue::Copy(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
+                     const SDL_Rect& dst, SDL_BlendMode blend, SDL_Color mod, SDL_RendererFlip flip) {
+    Command c{};
+    c.kind = Kind::Copy;
+    c.blend = blend;
+    c.flip = flip;
+    c.color = mod;
+    c.src = src;
+    c.dst = dst;
+    c.area = dst;
+    c.texture = texture;
+    c.image = std::move(image);
+    Push(std::move(c));
+}
+
+void DrawQueue::CopyTurned(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
+                           const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_BlendMode blend,
+                           SDL_Color mod) {
+    Command c{};
+    c.kind = Kind::Turned;
+    c.blend = blend;
+    c.flip = flip;
+    c.color = mod;
+    c.src = src;
+    c.turnedDst = dst;
+    c.angle = angle;
+    // Whatever the angle, it stays within half the diagonal of the centre.
+    const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h) + 1;
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    c.area = Covering(cx - r, cy - r, cx + r, cy + r);
+    c.texture = texture;
+    c.image = std::move(image);
+    Push(std::move(c));
+}
+
+void DrawQueue::Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
+    Command c{};
+    c.kind = Kind::Fill;
+    c.blend = blend;
+    c.color = color;
+    c.dst = dst;
+    c.area = dst;
+    Push(std::move(c));
+}
+
+void DrawQueue::Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    if (vertices.empty()) return;
+    Command c{};
+    c.kind = Kind::Triangles;
+    c.blend = SDL_BLENDMODE_BLEND;
+    c.color = {255, 255, 255, 255};  // the vertices carry the colour
+    c.texture = texture;
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    c.area = Covering(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+    c.firstVertex = static_cast<int>(vertices_.size());
+    c.vertexCount = static_cast<int>(vertices.size());
+    const std::size_t before = commands_.size();
+    Push(std::move(c));
+    if (commands_.size() > before) vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawQueue::Cut(Command& c) {
+    // Only pixel-for-pixel copies and fills can be drawn in parts.
+    const bool partable = c.kind == Kind::Fill || (c.kind == Kind::Copy && c.flip == SDL_FLIP_NONE &&
+                                                   c.src.w == c.dst.w && c.src.h == c.dst.h);
+    const long callPixels = c.blend == SDL_BLENDMODE_NONE ? kCallPixelsCopied : kCallPixelsBlended;
+    std::vector<SDL_Rect>& left = scratch_;
+    left.assign(1, c.area);
+    bool cut = false;
+    for (const SDL_Rect& o : occluders_) {
+        if (!Overlaps(o, c.area)) continue;
+        if (Contains(o, c.area)) {
+            c.hidden = true;
+            return;
+        }
+        if (!partable) continue;
+        const std::size_t n = left.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_Rect p = left[i];
+            SDL_Rect x;
+            if (Area(p) == 0 || !SDL_IntersectRect(&p, &o, &x)) continue;
+            // What is left of p around x: full-width bands above and below, then the sides.
+            const SDL_Rect rest[4] = {{p.x, p.y, p.w, x.y - p.y},
+                                      {p.x, x.y + x.h, p.w, p.y + p.h - (x.y + x.h)},
+                                      {p.x, x.y, x.x - p.x, x.h},
+                                      {x.x + x.w, x.y, p.x + p.w - (x.x + x.w), x.h}};
+            long pieces = 0;
+            for (const SDL_Rect& r : rest) pieces += Area(r) > 0;
+            if (Area(x) < (pieces - 1) * callPixels) continue;  // the extra calls would cost more
+            left[i] = {0, 0, 0, 0};
+            for (const SDL_Rect& r : rest)
+                if (Area(r) > 0) left.push_back(r);
+            cut = true;
+        }
+        left.erase(std::remove_if(left.begin(), left.end(), [](const SDL_Rect& r) { return Area(r) == 0; }),
+                   left.end());
+        if (left.empty()) {
+            c.hidden = true;
+            return;
+        }
+        if (left.size() > kMaxParts) break;
+    }
+    if (!cut) return;
+    c.firstPart = static_cast<int>(parts_.size());
+    c.partCount = static_cast<int>(left.size());
+    parts_.insert(parts_.end(), left.begin(), left.end());
+}
+
+void DrawQueue::Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect* part) {
+    switch (c.kind) {
+        case Kind::Copy: {
+            SDL_Rect src = c.src;
+            const SDL_Rect* dst = &c.dst;
+            if (part) {
+                src = {c.src.x + part->x - c.dst.x, c.src.y + part->y - c.dst.y, part->w, part->h};
+                dst = part;
+            }
+            if (c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(renderer, c.texture, &src, dst);
+            else
+                SDL_RenderCopyEx(renderer, c.texture, &src, dst, 0, nullptr, c.flip);
+            break;
+        }
+        case Kind::Turned:
+            SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.turnedDst, c.angle, nullptr, c.flip);
+            break;
+        case Kind::Fill:
+            SDL_RenderFillRect(renderer, part ? part : &c.dst);
+            break;
+        case Kind::Triangles:
+            SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr, 0);
+            break;
+    }
+}
+
+void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
+    // Back to front: each command against the opaque areas drawn after it.
+    occluders_.clear();
+    parts_.clear();
+    for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+        Command& c = *it;
+        Cut(c);
+        // Every pixel of its area replaced, whatever was there.
+        const bool opaque = (c.kind == Kind::Fill || (c.kind == Kind::Copy && c.flip == SDL_FLIP_NONE)) &&
+                            c.blend == SDL_BLENDMODE_NONE;
+        if (opaque && !c.hidden && Area(c.area) >= kMinOccluderArea && occluders_.size() < kMaxOccluders)
+            occluders_.push_back(c.area);
+    }
+    int clip = -1;
+    for (const Command& c : commands_) {
+        long shown = 0;
+        if (c.partCount < 0) shown = Area(c.area);
+        for (int i = 0; i < c.partCount; ++i) shown += Area(parts_[static_cast<std::size_t>(c.firstPart + i)]);
+        if (stats) stats->pixelsHidden += Area(c.area) - (c.hidden ? 0 : shown);
+        if (c.hidden) continue;
+        if (c.clip != clip) {
+            clip = c.clip;
+            SDL_RenderSetClipRect(renderer, &clips_[static_cast<std::size_t>(clip)]);
+        }
+        if (c.kind == Kind::Fill) {
+            SDL_SetRenderDrawBlendMode(renderer, c.blend);
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        } else {
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        }
+        if (c.partCount < 0) {
+            Issue(renderer, c, nullptr);
+            if (stats) ++stats->calls;
+        } else {
+            for (int i = 0; i < c.partCount; ++i) Issue(renderer, c, &parts_[static_cast<std::size_t>(c.firstPart + i)]);
+            if (stats) stats->calls += c.partCount;
+        }
+        // Others drawing these textures expect SDL's defaults.
+        if (c.kind == Kind::Fill)
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        else if (c.blend != SDL_BLENDMODE_BLEND)
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    commands_.clear();
+    clips_.clear();
+    vertices_.clear();
+    parts_.clear();
+}
+
+}  // namespace toolkit

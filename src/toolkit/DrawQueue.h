@@ -1,0 +1,74 @@
+#pragma once
+// The UI's drawing of one frame, held back until all of it is known so that
+// what a later opaque copy or fill covers is left out: SDL's software
+// renderer pays for every pixel, and a screen-sized backdrop under opaque
+// windows is mostly hidden. The screen ends up with the same pixels as
+// drawing every command in order.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
+
+namespace toolkit {
+
+struct DrawStats;
+
+class DrawQueue {
+public:
+    // Clip rectangle, in screen pixels, of the commands that follow.
+    void SetClip(const SDL_Rect& clip);
+    // `src` of `texture` onto `dst`. `image` owns `texture` and is kept
+    // until the queue is drawn.
+    void Copy(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+              SDL_BlendMode blend, SDL_Color mod, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // Turned by `angle` degrees (clockwise) about the centre of `dst`.
+    void CopyTurned(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
+                    const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_BlendMode blend, SDL_Color mod);
+    void Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
+    // Textured triangles, three vertices each, blended.
+    void Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+
+    // Draws what is queued, leaving out what later opaque draws hide, then
+    // empties the queue and turns clipping off.
+    void Flush(SDL_Renderer* renderer, DrawStats* stats);
+    bool empty() const { return commands_.empty(); }
+
+private:
+    enum class Kind : std::uint8_t { Copy, Turned, Fill, Triangles };
+    struct Command {
+        Kind kind;
+        SDL_BlendMode blend;
+        SDL_RendererFlip flip;
+        SDL_Color color;  // modulation of a copy, colour of a fill
+        int clip;
+        SDL_Rect src;
+        SDL_Rect dst;
+        SDL_FRect turnedDst;
+        double angle;
+        SDL_Rect area;  // screen pixels the command can touch, within its clip
+        SDL_Texture* texture;
+        std::shared_ptr<engine::Texture> image;
+        int firstVertex, vertexCount;
+        int firstPart, partCount;  // visible parts when only some are; partCount -1: all of it
+        bool hidden;
+    };
+
+    void Push(Command c);
+    // Marks what the occluders gathered so far hide of `c`.
+    void Cut(Command& c);
+    void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect* part);
+
+    std::vector<Command> commands_;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> parts_;      // visible parts of commands, see Command
+    std::vector<SDL_Rect> occluders_;  // opaque areas drawn later than the command at hand
+    std::vector<SDL_Rect> scratch_;
+};
+
+}  // namespace toolkit
