@@ -19,9 +19,23 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Changed(); }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; Changed(); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Changed(); }
+    // Setting the value it already has changes nothing: no redraw, no
+    // invalidated caches.
+    void SetLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        if (r == localRotation_) return;
+        localRotation_ = r;
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        Changed();
+    }
     // Euler angles in degrees (x, then y, then z), as editors show them.
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
