@@ -224,7 +224,7 @@ engine::GameObject* Template::Instantiate(engine::World& world, engine::GameObje
         const ComponentRegistry::Entry* entry;
         engine::Component* component;
         std::size_t node;
-        const TemplateComponent* spec;
+        const TemplateComponent* declared;
     };
     std::vector<Made> made;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
@@ -244,22 +244,22 @@ engine::GameObject* Template::Instantiate(engine::World& world, engine::GameObje
     for (std::size_t k = 0; k < made.size(); ++k) {
         const Made& m = made[k];
         if (!m.component) continue;
-        TemplateFields fields(*this, m.spec->fields, m.spec->type, nodes_[m.node].path, *objects[m.node], objects,
+        TemplateFields fields(*this, m.declared->fields, m.declared->type, nodes_[m.node].path, *objects[m.node], objects,
                               used_[k]);
         try {
             ComponentRegistry::Bind(*m.entry, *m.component, fields);
         } catch (const std::exception& ex) {
-            ReportOnce("'" + nodes_[m.node].path + "' " + m.spec->type + ": binding failed: " + ex.what());
+            ReportOnce("'" + nodes_[m.node].path + "' " + m.declared->type + ": binding failed: " + ex.what());
         }
-        if (!m.spec->enabled) m.component->SetEnabled(false);
+        if (!m.declared->enabled) m.component->SetEnabled(false);
     }
     if (firstInstance) {
         for (std::size_t k = 0; k < made.size(); ++k) {
             if (!made[k].component) continue;
             std::size_t f = 0;
-            for (auto it = made[k].spec->fields.begin(); it != made[k].spec->fields.end(); ++it, ++f)
+            for (auto it = made[k].declared->fields.begin(); it != made[k].declared->fields.end(); ++it, ++f)
                 if (!used_[k][f])
-                    ReportOnce("'" + nodes_[made[k].node].path + "' " + made[k].spec->type + ": unknown field '" +
+                    ReportOnce("'" + nodes_[made[k].node].path + "' " + made[k].declared->type + ": unknown field '" +
                                    it.key() + "' ignored",
                                true);
         }
