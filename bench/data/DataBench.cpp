@@ -100,6 +100,16 @@ void LoadAllTables() {
 // With `firstRun` the catalogue's compiled copy is removed before each load
 // (the first start after an install or a catalogue change); otherwise the
 // catalogue is read as every later start reads it.
+// The compiled copy of the catalogue a start leaves in the persistent-data folder.
+fs::path CompiledCatalogue(BenchEngine& e) { return e.engine().paths().persistentData / "cache" / "catalogue.bin"; }
+
+// Outside the timing: the next load is a first start's, parsing the JSON.
+void ForgetUntimed(benchmark::State& state, const fs::path& compiled) {
+    state.PauseTiming();
+    fs::remove(compiled);
+    state.ResumeTiming();
+}
+
 void LoadShippedTablesAndCatalogue(benchmark::State& state, bool firstRun) {
     BenchEngine e(ACORN_RESOURCES_DIR);
     LoadAllTables();
@@ -108,13 +118,9 @@ void LoadShippedTablesAndCatalogue(benchmark::State& state, bool firstRun) {
         return;
     }
     AssetInfo::Infos();
-    const fs::path cache = e.engine().paths().persistentData / "cache" / "catalogue.bin";
+    const fs::path cache = CompiledCatalogue(e);
     for (auto _ : state) {
-        if (firstRun) {
-            state.PauseTiming();
-            fs::remove(cache);
-            state.ResumeTiming();
-        }
+        if (firstRun) ForgetUntimed(state, cache);
         LoadAllTables();
         AssetInfo::Reload();
         benchmark::DoNotOptimize(AssetInfo::Infos().size());
@@ -233,13 +239,9 @@ void LoadTwoThousandCatalogueEntries(benchmark::State& state, bool firstRun) {
     }
     Write(root / "table/EditorProduce/model_setup.txt", text + "}}");
     BenchEngine e(root);
-    const fs::path cache = e.engine().paths().persistentData / "cache" / "catalogue.bin";
+    const fs::path cache = CompiledCatalogue(e);
     for (auto _ : state) {
-        if (firstRun) {
-            state.PauseTiming();
-            fs::remove(cache);
-            state.ResumeTiming();
-        }
+        if (firstRun) ForgetUntimed(state, cache);
         AssetInfo::Reload();
         benchmark::DoNotOptimize(AssetInfo::Infos().size());
     }

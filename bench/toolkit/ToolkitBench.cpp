@@ -180,24 +180,30 @@ void BM_Frame300Widgets30Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame300Widgets30Labels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// 500 colliders in a 25 x 20 grid of buttons; the lists are current, as
-// between two frames in which nothing moved.
-void BM_HitTest500Colliders(benchmark::State& state) {
-    BenchEngine b;
+// 500 buttons with colliders in a 25 x 20 grid; pictured from `atlas` when given.
+void BuildColliderGrid(BenchEngine& b, const std::shared_ptr<toolkit::Atlas>& atlas) {
     auto* root = toolkit::UIRoot::Create(b.world());
-    auto atlas = BenchAtlas();
     for (int i = 0; i < 500; ++i) {
         engine::GameObject* go = b.world().CreateGameObject(Numbered("B", i), &root->gameObject());
         go->transform().SetLocalPosition({-600.0f + 48.0f * static_cast<float>(i % 25),
                                           330.0f - 34.0f * static_cast<float>(i / 25), 0});
         go->AddComponent<engine::BoxCollider>();
         auto* s = go->AddComponent<toolkit::Sprite>();
-        s->SetAtlas(atlas);
-        s->SetSpriteName("icon");
+        if (atlas) {
+            s->SetAtlas(atlas);
+            s->SetSpriteName("icon");
+        }
         s->SetDimensions(44, 30);
         s->ResizeCollider();
     }
     b.engine->RunFrames(3);
+}
+
+// 500 colliders in a 25 x 20 grid of buttons; the lists are current, as
+// between two frames in which nothing moved.
+void BM_HitTest500Colliders(benchmark::State& state) {
+    BenchEngine b;
+    BuildColliderGrid(b, BenchAtlas());
     glm::vec2 p{0, 0};
     int hits = 0;
     for (auto _ : state) {
@@ -213,18 +219,7 @@ BENCHMARK(BM_HitTest500Colliders)->Unit(benchmark::kMicrosecond);
 // The same, after a change: the lists are built again first.
 void BM_HitTest500CollidersAfterAChange(benchmark::State& state) {
     BenchEngine b;
-    auto* root = toolkit::UIRoot::Create(b.world());
-    auto atlas = BenchAtlas();
-    for (int i = 0; i < 500; ++i) {
-        engine::GameObject* go = b.world().CreateGameObject(Numbered("B", i), &root->gameObject());
-        go->transform().SetLocalPosition({-600.0f + 48.0f * static_cast<float>(i % 25),
-                                          330.0f - 34.0f * static_cast<float>(i / 25), 0});
-        go->AddComponent<engine::BoxCollider>();
-        auto* s = go->AddComponent<toolkit::Sprite>();
-        s->SetDimensions(44, 30);
-        s->ResizeCollider();
-    }
-    b.engine->RunFrames(3);
+    BuildColliderGrid(b, nullptr);
     for (auto _ : state) {
         toolkit::UISystem::Get().Invalidate();
         benchmark::DoNotOptimize(toolkit::UICamera::Raycast({640, 360}));
