@@ -17,6 +17,8 @@ public:
         std::string decri;
         std::string path;
         std::string category;
+
+        bool operator==(const Entry&) const = default;
     };
     struct Contents {
         std::vector<Entry> entries;      // in reading order; a later id wins
