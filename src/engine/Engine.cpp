@@ -138,7 +138,15 @@ bool Engine::CreateWindowAndRenderer() {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_RendererInfo info;
+    windowRendererIsSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     return true;
+}
+
+SDL_Surface* Engine::softwareTarget() const {
+    // SDL's software renderer draws into the window's surface.
+    if (renderer_) return windowRendererIsSoftware_ ? SDL_GetWindowSurface(window_) : nullptr;
+    return offscreenRenderer_ ? offscreen_ : nullptr;
 }
 
 PrefsStore& Engine::prefs() {

@@ -97,6 +97,10 @@ public:
     // renderer textures compare it.
     SDL_Renderer* renderer() const { return renderer_ ? renderer_ : offscreenRenderer_; }
     unsigned rendererGeneration() const { return rendererGeneration_; }
+    // The surface `renderer()` draws into when it is SDL's software renderer
+    // (the offscreen one, or the window's), so that draws may be blitted onto
+    // it directly; nullptr with a GPU renderer or none.
+    SDL_Surface* softwareTarget() const;
 
     // Drawing: passes run in `order`, each frame something changed (or when
     // a screenshot is taken). Headless runs draw nothing but screenshots.
@@ -148,6 +152,7 @@ private:
     bool sdlStarted_ = false;
     bool started_ = false;
     SDL_Window* window_ = nullptr;
+    bool windowRendererIsSoftware_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* offscreenRenderer_ = nullptr;

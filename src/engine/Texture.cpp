@@ -31,6 +31,7 @@ Texture::Texture(SDL_Surface* rgba) : surface_(rgba) {}
 
 Texture::~Texture() {
     DropGpuCopy();
+    SDL_FreeSurface(blitSource_);
     SDL_FreeSurface(surface_);
 }
 
@@ -129,6 +130,61 @@ SDL_Texture* Texture::GetFor(SDL_Renderer* renderer) {
     renderer_ = renderer;
     rendererGeneration_ = GenerationOf(renderer);
     return gpu_;
+}
+
+void Texture::Analyse() {
+    opaque_ = 1;
+    bool rowsUniform = true;
+    std::vector<std::uint32_t> rows;
+    rows.reserve(static_cast<std::size_t>(surface_->h));
+    SDL_LockSurface(surface_);
+    // RGBA32 is R, G, B, A in memory order on every platform.
+    for (int y = 0; y < surface_->h && opaque_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                                 y * surface_->pitch);
+        const std::uint32_t first = row[0];
+        for (int x = 0; x < surface_->w; ++x) {
+            const std::uint32_t p = row[x];
+            if (reinterpret_cast<const uint8_t*>(&row[x])[3] != 255) {
+                opaque_ = 0;
+                break;
+            }
+            if (p != first) rowsUniform = false;
+        }
+        rows.push_back(first);
+    }
+    SDL_UnlockSurface(surface_);
+    if (opaque_ && rowsUniform) rowColours_ = std::move(rows);
+}
+
+bool Texture::Opaque() {
+    if (opaque_ < 0) Analyse();
+    return opaque_ == 1;
+}
+
+const std::vector<std::uint32_t>& Texture::RowColours() {
+    if (opaque_ < 0) Analyse();
+    return rowColours_;
+}
+
+SDL_Surface* Texture::BlitSource(std::uint32_t targetFormat) {
+    if (blitSource_ && blitSourceFormat_ == targetFormat) return blitSource_;
+    SDL_FreeSurface(blitSource_);
+    blitSourceFormat_ = targetFormat;
+    const bool opaque = Opaque();
+    blitSource_ = opaque ? SDL_ConvertSurfaceFormat(surface_, targetFormat, 0) : SDL_DuplicateSurface(surface_);
+    if (!blitSource_) {
+        if (!blitSourceFailureLogged_) {
+            Log::Error("texture: no copy for drawing " + (name.empty() ? std::string("an image") : name) + ": " +
+                       SDL_GetError());
+            blitSourceFailureLogged_ = true;
+        }
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(blitSource_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Coded at the first blit, for the target's format.
+    if (!opaque) SDL_SetSurfaceRLE(blitSource_, 1);
+    return blitSource_;
 }
 
 void Texture::DropGpuCopy() {

@@ -47,6 +47,19 @@ public:
     // The GPU copy for this renderer, made on first use and kept; made anew
     // when asked for another renderer. nullptr when the renderer refuses.
     SDL_Texture* GetFor(SDL_Renderer* renderer);
+    // A copy for blitting straight onto a software target whose pixels are
+    // `targetFormat`, with its blend mode set: an opaque image converted to
+    // that format (rows are plain copies), any other run-length coded
+    // (transparent runs cost nothing, opaque runs are plain copies). Made on
+    // first use and kept; nullptr (after a log line) when there is no memory.
+    SDL_Surface* BlitSource(std::uint32_t targetFormat);
+    // Every pixel has alpha 255 (found on first ask, then kept).
+    bool Opaque();
+    // For an opaque image whose every row is one colour (a flat or
+    // top-to-bottom gradient fill), each row's colour as RGBA32 bytes in
+    // memory order: such an image can be drawn as fills, reading no pixels.
+    // Empty for any other image.
+    const std::vector<std::uint32_t>& RowColours();
 
     std::string name;  // where it came from, for logs and dumps
 
@@ -55,6 +68,12 @@ private:
     void DropGpuCopy();
 
     SDL_Surface* surface_;
+    SDL_Surface* blitSource_ = nullptr;
+    std::uint32_t blitSourceFormat_ = 0;
+    void Analyse();
+    int opaque_ = -1;  // unknown until analysed
+    std::vector<std::uint32_t> rowColours_;
+    bool blitSourceFailureLogged_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     uint64_t rendererGeneration_ = 0;

@@ -18,14 +18,17 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
 // unblended and the rim around it blended: the software renderer blends
 // at four times the cost of a copy. False when the core is too small to pay
 // for the extra copies.
-bool CopyWithOpaqueCore(DrawQueue& queue, const std::shared_ptr<engine::Texture>& image, SDL_Texture* t,
-                        const SDL_Rect& from, const SDL_Rect& dst, const SDL_Rect& core, SDL_Color mod) {
+bool CopyWithOpaqueCore(DrawQueue& queue, const std::shared_ptr<engine::Texture>& image, const SDL_Rect& from,
+                        const SDL_Rect& dst, const SDL_Rect& core, SDL_Color mod) {
     SDL_Rect c;
-    if (!SDL_IntersectRect(&core, &from, &c) || c.w * c.h < 1024) return false;
+    // Blitted directly, opaque runs already cost no blending; the core is
+    // worth a copy of its own only as an area that hides what lies under it.
+    const int least = queue.blitsDirectly() ? 4096 : 1024;
+    if (!SDL_IntersectRect(&core, &from, &c) || c.w * c.h < least) return false;
     auto copy = [&](SDL_Rect part, SDL_BlendMode blend) {
         if (part.w <= 0 || part.h <= 0) return;
         SDL_Rect to{dst.x + part.x - from.x, dst.y + part.y - from.y, part.w, part.h};
-        queue.Copy(image, t, part, to, blend, mod);
+        queue.Copy(image, part, to, blend, mod);
     };
     copy(c, SDL_BLENDMODE_NONE);
     copy({from.x, from.y, from.w, c.y - from.y}, SDL_BLENDMODE_BLEND);                      // above
@@ -116,21 +119,20 @@ void DrawContext::Quad(const std::shared_ptr<engine::Texture>& texture, const SD
         if (prepared) from = {0, 0, w, h};
     }
     const std::shared_ptr<engine::Texture>& image = prepared ? prepared : texture;
-    SDL_Texture* t = image->GetFor(renderer);
-    if (!t) return;
     const SDL_Color mod = prepared ? SDL_Color{255, 255, 255, 255} : tint;
     const PixelInfo* drawn = prepared ? &preparedInfo : (mod.a == 255 ? info : nullptr);
     if (!opaque && drawn && axisAligned && flip == SDL_FLIP_NONE && from.w == dst.w && from.h == dst.h &&
-        CopyWithOpaqueCore(*queue, image, t, from, dst, drawn->core, mod))
+        CopyWithOpaqueCore(*queue, image, from, dst, drawn->core, mod))
         return;
     // Opaque pixels need no blending: copying is faster.
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (axisAligned) {
-        queue->Copy(image, t, from, dst, blend, mod, static_cast<SDL_RendererFlip>(flip));
+        queue->Copy(image, from, dst, blend, mod, static_cast<SDL_RendererFlip>(flip));
     } else {
         // Nearest-pixel turning frays the edges; prepared copies are ours to set.
-        if (prepared) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        queue->CopyTurned(image, t, from, fdst, angle, static_cast<SDL_RendererFlip>(flip), blend, mod);
+        if (prepared)
+            if (SDL_Texture* t = image->GetFor(renderer)) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        queue->CopyTurned(image, from, fdst, angle, static_cast<SDL_RendererFlip>(flip), blend, mod);
     }
 }
 

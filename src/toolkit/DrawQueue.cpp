@@ -7,6 +7,7 @@
 
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
+#include "toolkit/SurfaceRows.h"
 
 namespace toolkit {
 namespace {
@@ -59,8 +60,8 @@ void DrawQueue::Push(Command c) {
     commands_.push_back(std::move(c));
 }
 
-void DrawQueue::Copy(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
-                     const SDL_Rect& dst, SDL_BlendMode blend, SDL_Color mod, SDL_RendererFlip flip) {
+void DrawQueue::Copy(std::shared_ptr<engine::Texture> image, const SDL_Rect& src, const SDL_Rect& dst,
+                     SDL_BlendMode blend, SDL_Color mod, SDL_RendererFlip flip) {
     Command c{};
     c.kind = Kind::Copy;
     c.blend = blend;
@@ -69,14 +70,13 @@ void DrawQueue::Copy(std::shared_ptr<engine::Texture> image, SDL_Texture* textur
     c.src = src;
     c.dst = dst;
     c.area = dst;
-    c.texture = texture;
     c.image = std::move(image);
+    if (!c.image) return;
     Push(std::move(c));
 }
 
-void DrawQueue::CopyTurned(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
-                           const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_BlendMode blend,
-                           SDL_Color mod) {
+void DrawQueue::CopyTurned(std::shared_ptr<engine::Texture> image, const SDL_Rect& src, const SDL_FRect& dst,
+                           double angle, SDL_RendererFlip flip, SDL_BlendMode blend, SDL_Color mod) {
     Command c{};
     c.kind = Kind::Turned;
     c.blend = blend;
@@ -89,8 +89,8 @@ void DrawQueue::CopyTurned(std::shared_ptr<engine::Texture> image, SDL_Texture* 
     const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h) + 1;
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     c.area = Covering(cx - r, cy - r, cx + r, cy + r);
-    c.texture = texture;
     c.image = std::move(image);
+    if (!c.image) return;
     Push(std::move(c));
 }
 
@@ -171,7 +171,11 @@ void DrawQueue::Cut(Command& c) {
     parts_.insert(parts_.end(), left.begin(), left.end());
 }
 
-void DrawQueue::Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect* part) {
+SDL_Texture* DrawQueue::TextureOf(SDL_Renderer* renderer, const Command& c) const {
+    return c.kind == Kind::Triangles ? c.texture : c.image->GetFor(renderer);
+}
+
+void DrawQueue::Issue(SDL_Renderer* renderer, const Command& c, SDL_Texture* texture, const SDL_Rect* part) {
     switch (c.kind) {
         case Kind::Copy: {
             SDL_Rect src = c.src;
@@ -181,21 +185,50 @@ void DrawQueue::Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
                 dst = part;
             }
             if (c.flip == SDL_FLIP_NONE)
-                SDL_RenderCopy(renderer, c.texture, &src, dst);
+                SDL_RenderCopy(renderer, texture, &src, dst);
             else
-                SDL_RenderCopyEx(renderer, c.texture, &src, dst, 0, nullptr, c.flip);
+                SDL_RenderCopyEx(renderer, texture, &src, dst, 0, nullptr, c.flip);
             break;
         }
         case Kind::Turned:
-            SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.turnedDst, c.angle, nullptr, c.flip);
+            SDL_RenderCopyExF(renderer, texture, &c.src, &c.turnedDst, c.angle, nullptr, c.flip);
             break;
         case Kind::Fill:
             SDL_RenderFillRect(renderer, part ? part : &c.dst);
             break;
         case Kind::Triangles:
-            SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr, 0);
+            SDL_RenderGeometry(renderer, texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr, 0);
             break;
     }
+}
+
+bool DrawQueue::CanBlit(const Command& c) const {
+    if (!target_) return false;
+    if (c.kind == Kind::Fill) return c.blend == SDL_BLENDMODE_NONE;
+    // Tinted, stretched or mirrored copies stay with the renderer; the UI
+    // draws prepared copies instead of those, so they are rare.
+    const SDL_Color& m = c.color;
+    return c.kind == Kind::Copy && c.flip == SDL_FLIP_NONE && c.src.w == c.dst.w && c.src.h == c.dst.h &&
+           m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+}
+
+void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
+    SDL_Rect dst = part ? *part : c.dst;
+    if (c.kind == Kind::Fill) {
+        FillRows(target_, dst, SDL_MapRGBA(target_->format, c.color.r, c.color.g, c.color.b, c.color.a));
+        return;
+    }
+    SDL_Rect src = c.src;
+    if (part) src = {c.src.x + part->x - c.dst.x, c.src.y + part->y - c.dst.y, part->w, part->h};
+    if (const std::vector<Uint32>& rows = c.image->RowColours(); !rows.empty()) {
+        FillFromRows(target_, rows, c.image->Width(), src, dst);
+        return;
+    }
+    SDL_Surface* source = c.image->BlitSource(target_->format->format);
+    if (!source) return;
+    // An opaque image's copy is in the target's format; any other blends.
+    if (c.image->Opaque() && CopyRows(source, src, target_, dst)) return;
+    SDL_BlitSurface(source, &src, target_, &dst);  // clips `dst` in place
 }
 
 void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
@@ -211,39 +244,57 @@ void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
         if (opaque && !c.hidden && Area(c.area) >= kMinOccluderArea && occluders_.size() < kMaxOccluders)
             occluders_.push_back(c.area);
     }
-    int clip = -1;
+    // Blits must land after what the renderer still holds, and the other way round.
+    if (target_) SDL_RenderFlush(renderer);
+    bool rendererHolds = false;
+    int rendererClip = -1, blitClip = -1;
     for (const Command& c : commands_) {
         long shown = 0;
         if (c.partCount < 0) shown = Area(c.area);
         for (int i = 0; i < c.partCount; ++i) shown += Area(parts_[static_cast<std::size_t>(c.firstPart + i)]);
         if (stats) stats->pixelsHidden += Area(c.area) - (c.hidden ? 0 : shown);
         if (c.hidden) continue;
-        if (c.clip != clip) {
-            clip = c.clip;
-            SDL_RenderSetClipRect(renderer, &clips_[static_cast<std::size_t>(clip)]);
+        const int calls = c.partCount < 0 ? 1 : c.partCount;
+        if (CanBlit(c)) {
+            if (rendererHolds) {
+                SDL_RenderFlush(renderer);
+                rendererHolds = false;
+            }
+            if (c.clip != blitClip) {
+                blitClip = c.clip;
+                SDL_SetClipRect(target_, &clips_[static_cast<std::size_t>(blitClip)]);
+            }
+            if (c.partCount < 0) Blit(c, nullptr);
+            for (int i = 0; i < c.partCount; ++i) Blit(c, &parts_[static_cast<std::size_t>(c.firstPart + i)]);
+            if (stats) stats->calls += calls;
+            continue;
+        }
+        SDL_Texture* texture = c.kind == Kind::Fill ? nullptr : TextureOf(renderer, c);
+        if (c.kind != Kind::Fill && !texture) continue;
+        if (c.clip != rendererClip) {
+            rendererClip = c.clip;
+            SDL_RenderSetClipRect(renderer, &clips_[static_cast<std::size_t>(rendererClip)]);
         }
         if (c.kind == Kind::Fill) {
             SDL_SetRenderDrawBlendMode(renderer, c.blend);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         } else {
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_SetTextureBlendMode(texture, c.blend);
+            SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(texture, c.color.a);
         }
-        if (c.partCount < 0) {
-            Issue(renderer, c, nullptr);
-            if (stats) ++stats->calls;
-        } else {
-            for (int i = 0; i < c.partCount; ++i) Issue(renderer, c, &parts_[static_cast<std::size_t>(c.firstPart + i)]);
-            if (stats) stats->calls += c.partCount;
-        }
+        if (c.partCount < 0) Issue(renderer, c, texture, nullptr);
+        for (int i = 0; i < c.partCount; ++i) Issue(renderer, c, texture, &parts_[static_cast<std::size_t>(c.firstPart + i)]);
+        if (stats) stats->calls += calls;
+        rendererHolds = true;
         // Others drawing these textures expect SDL's defaults.
         if (c.kind == Kind::Fill)
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         else if (c.blend != SDL_BLENDMODE_BLEND)
-            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (target_) SDL_SetClipRect(target_, nullptr);
     commands_.clear();
     clips_.clear();
     vertices_.clear();

@@ -20,15 +20,22 @@ struct DrawStats;
 
 class DrawQueue {
 public:
+    // The surface SDL's software renderer draws into, or nullptr. With one,
+    // plain copies and opaque fills are blitted onto it directly (run-length
+    // coded images: see engine::Texture::BlendSource), skipping the
+    // renderer's per-call and per-pixel costs; the rest goes through the
+    // renderer, in the same order.
+    void SetSoftwareTarget(SDL_Surface* target) { target_ = target; }
+    bool blitsDirectly() const { return target_ != nullptr; }
+
     // Clip rectangle, in screen pixels, of the commands that follow.
     void SetClip(const SDL_Rect& clip);
-    // `src` of `texture` onto `dst`. `image` owns `texture` and is kept
-    // until the queue is drawn.
-    void Copy(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-              SDL_BlendMode blend, SDL_Color mod, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // `src` of `image` onto `dst`; the image is kept until the queue is drawn.
+    void Copy(std::shared_ptr<engine::Texture> image, const SDL_Rect& src, const SDL_Rect& dst, SDL_BlendMode blend,
+              SDL_Color mod, SDL_RendererFlip flip = SDL_FLIP_NONE);
     // Turned by `angle` degrees (clockwise) about the centre of `dst`.
-    void CopyTurned(std::shared_ptr<engine::Texture> image, SDL_Texture* texture, const SDL_Rect& src,
-                    const SDL_FRect& dst, double angle, SDL_RendererFlip flip, SDL_BlendMode blend, SDL_Color mod);
+    void CopyTurned(std::shared_ptr<engine::Texture> image, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                    SDL_RendererFlip flip, SDL_BlendMode blend, SDL_Color mod);
     void Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
     // Textured triangles, three vertices each, blended.
     void Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
@@ -51,7 +58,7 @@ private:
         SDL_FRect turnedDst;
         double angle;
         SDL_Rect area;  // screen pixels the command can touch, within its clip
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // triangles only; copies ask `image` when drawn
         std::shared_ptr<engine::Texture> image;
         int firstVertex, vertexCount;
         int firstPart, partCount;  // visible parts when only some are; partCount -1: all of it
@@ -61,7 +68,12 @@ private:
     void Push(Command c);
     // Marks what the occluders gathered so far hide of `c`.
     void Cut(Command& c);
-    void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect* part);
+    void Issue(SDL_Renderer* renderer, const Command& c, SDL_Texture* texture, const SDL_Rect* part);
+    // Straight onto target_, when the command allows it.
+    bool CanBlit(const Command& c) const;
+    void Blit(const Command& c, const SDL_Rect* part);
+    // SDL's texture of a copy for the renderer (nullptr: it refused).
+    SDL_Texture* TextureOf(SDL_Renderer* renderer, const Command& c) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Rect> clips_;
@@ -69,6 +81,7 @@ private:
     std::vector<SDL_Rect> parts_;      // visible parts of commands, see Command
     std::vector<SDL_Rect> occluders_;  // opaque areas drawn later than the command at hand
     std::vector<SDL_Rect> scratch_;
+    SDL_Surface* target_ = nullptr;
 };
 
 }  // namespace toolkit

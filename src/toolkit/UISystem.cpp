@@ -182,6 +182,9 @@ void UISystem::Draw(SDL_Renderer* renderer) {
     lists_->Build(panels_);
     listsValid_ = true;
     DrawStats stats;
+    queue_->SetSoftwareTarget(engine_ && engine_->renderer() == renderer && !SDL_GetRenderTarget(renderer)
+                                  ? engine_->softwareTarget()
+                                  : nullptr);
     for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, *queue_, stats, imageCache_.get());
     queue_->Flush(renderer, &stats);
     imageCache_->EndFrame();

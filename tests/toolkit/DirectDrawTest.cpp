@@ -1,0 +1,219 @@
+// Drawing straight onto the software renderer's surface: the row copies and
+// fills against SDL's own, and a whole queue drawn both ways.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "toolkit/DrawContext.h"
+#include "toolkit/DrawQueue.h"
+#include "toolkit/SurfaceRows.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr Make(int w, int h, Uint32 format = SDL_PIXELFORMAT_RGB888) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), &SDL_FreeSurface};
+}
+
+// Every pixel different, so a shifted copy shows.
+void Pattern(SDL_Surface* s, int seed) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 7 + seed), static_cast<Uint8>(y * 5 + seed),
+                            static_cast<Uint8>((x ^ y) + seed), 255);
+}
+
+bool Same(const SDL_Surface* a, const SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+struct RectCase {
+    const char* what;
+    SDL_Rect src, dst;
+    SDL_Rect clip;  // w 0: none
+};
+const RectCase kRectCases[] = {
+    {"inside", {3, 4, 10, 6}, {20, 10, 10, 6}, {0, 0, 0, 0}},
+    {"source cut on the left and top", {-4, -3, 10, 8}, {5, 5, 10, 8}, {0, 0, 0, 0}},
+    {"source cut on the right and bottom", {25, 15, 10, 8}, {2, 2, 10, 8}, {0, 0, 0, 0}},
+    {"target cut on every side", {0, 0, 30, 20}, {-5, -4, 30, 20}, {0, 0, 0, 0}},
+    {"past the target's far edges", {0, 0, 12, 12}, {44, 34, 12, 12}, {0, 0, 0, 0}},
+    {"clipped", {0, 0, 30, 20}, {4, 4, 30, 20}, {10, 8, 9, 7}},
+    {"all outside the clip", {0, 0, 8, 8}, {0, 0, 8, 8}, {30, 30, 5, 5}},
+    {"all outside the source", {40, 40, 8, 8}, {0, 0, 8, 8}, {0, 0, 0, 0}},
+    {"narrow and tall", {5, 0, 1, 20}, {30, 3, 1, 20}, {0, 0, 0, 0}},
+};
+
+TEST(SurfaceRows, CopiesAndFillsMatchSdlForEveryCut) {
+    auto src = Make(30, 20);
+    Pattern(src.get(), 11);
+    for (const RectCase& c : kRectCases) {
+        SCOPED_TRACE(c.what);
+        auto ours = Make(50, 40), sdl = Make(50, 40);
+        Pattern(ours.get(), 90);
+        Pattern(sdl.get(), 90);
+        for (SDL_Surface* t : {ours.get(), sdl.get()}) SDL_SetClipRect(t, c.clip.w ? &c.clip : nullptr);
+        SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
+        ASSERT_TRUE(toolkit::CopyRows(src.get(), c.src, ours.get(), c.dst));
+        SDL_Rect s = c.src, d = c.dst;
+        SDL_BlitSurface(src.get(), &s, sdl.get(), &d);
+        EXPECT_TRUE(Same(ours.get(), sdl.get())) << "copy";
+
+        const Uint32 pixel = SDL_MapRGBA(ours->format, 1, 2, 3, 255);
+        toolkit::FillRows(ours.get(), c.dst, pixel);
+        d = c.dst;
+        SDL_FillRect(sdl.get(), &d, pixel);
+        EXPECT_TRUE(Same(ours.get(), sdl.get())) << "fill";
+    }
+}
+
+TEST(SurfaceRows, RowColoursFillLikeCopyingTheImage) {
+    // A top-to-bottom gradient: each row one colour.
+    auto src = Make(30, 20, SDL_PIXELFORMAT_RGBA32);
+    std::vector<Uint32> rows;
+    for (int y = 0; y < src->h; ++y) {
+        const Uint32 p = SDL_MapRGBA(src->format, static_cast<Uint8>(10 * y), 200, static_cast<Uint8>(255 - y), 255);
+        for (int x = 0; x < src->w; ++x) static_cast<Uint32*>(src->pixels)[y * (src->pitch / 4) + x] = p;
+        rows.push_back(p);
+    }
+    for (Uint32 format : {Uint32{SDL_PIXELFORMAT_RGB888}, Uint32{SDL_PIXELFORMAT_RGBA32}}) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(src.get(), format, 0);
+        for (const RectCase& c : kRectCases) {
+            SCOPED_TRACE(c.what);
+            auto filled = Make(50, 40, format), copied = Make(50, 40, format);
+            Pattern(filled.get(), 3);
+            Pattern(copied.get(), 3);
+            for (SDL_Surface* t : {filled.get(), copied.get()}) SDL_SetClipRect(t, c.clip.w ? &c.clip : nullptr);
+            toolkit::FillFromRows(filled.get(), rows, src->w, c.src, c.dst);
+            toolkit::CopyRows(converted, c.src, copied.get(), c.dst);
+            EXPECT_TRUE(Same(filled.get(), copied.get()));
+        }
+        SDL_FreeSurface(converted);
+    }
+}
+
+TEST(SurfaceRows, OtherFormatsAreLeftToSdl) {
+    auto src = Make(8, 8, SDL_PIXELFORMAT_RGBA32), dst = Make(8, 8, SDL_PIXELFORMAT_RGB888);
+    Pattern(dst.get(), 5);
+    auto before = Make(8, 8, SDL_PIXELFORMAT_RGB888);
+    Pattern(before.get(), 5);
+    EXPECT_FALSE(toolkit::CopyRows(src.get(), {0, 0, 8, 8}, dst.get(), {0, 0, 8, 8}));
+    EXPECT_TRUE(Same(dst.get(), before.get()));
+}
+
+// An image with a transparent rim, soft edges and a see-through spot.
+std::shared_ptr<engine::Texture> Rimmed(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            Uint8 a = edge == 0 ? 0 : edge == 1 ? 90 : edge == 2 ? 200 : 255;
+            if (x == w / 2 && y == h / 2) a = 128;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(r + x), static_cast<Uint8>(g + y), b, a);
+        }
+    return engine::Texture::FromSurface(s);
+}
+
+std::shared_ptr<engine::Texture> Solid(int w, int h, bool gradient) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(
+                s->format, static_cast<Uint8>(40 + 3 * y), 90, static_cast<Uint8>(gradient ? 60 : 60 + x), 255);
+    return engine::Texture::FromSurface(s);
+}
+
+// The same commands drawn through the renderer alone and with blits onto
+// its surface: blending rounds differently by at most a step or two.
+void QueueScene(toolkit::DrawQueue& q, const std::vector<std::shared_ptr<engine::Texture>>& images) {
+    const SDL_Color white{255, 255, 255, 255};
+    q.SetClip({0, 0, 160, 120});
+    q.Copy(images[0], {0, 0, 160, 120}, {0, 0, 160, 120}, SDL_BLENDMODE_NONE, white);      // backdrop, plain copy
+    q.Copy(images[1], {0, 0, 60, 40}, {10, 10, 60, 40}, SDL_BLENDMODE_BLEND, white);       // rimmed
+    q.Fill({50, 30, 40, 30}, {250, 20, 20, 255}, SDL_BLENDMODE_NONE);                      // opaque fill
+    q.Copy(images[1], {0, 0, 60, 40}, {60, 20, 60, 40}, SDL_BLENDMODE_BLEND, white,
+           SDL_FLIP_HORIZONTAL);                                                           // mirrored: renderer
+    q.Copy(images[2], {0, 0, 50, 50}, {80, 50, 50, 50}, SDL_BLENDMODE_NONE, white);        // gradient: fills
+    q.Copy(images[1], {0, 0, 60, 40}, {20, 60, 60, 40}, SDL_BLENDMODE_BLEND,
+           {255, 200, 100, 180});                                                          // tinted: renderer
+    q.Fill({0, 90, 160, 20}, {0, 0, 255, 100}, SDL_BLENDMODE_BLEND);                       // see-through fill
+    q.SetClip({30, 20, 50, 40});
+    q.Copy(images[1], {0, 0, 60, 40}, {25, 25, 60, 40}, SDL_BLENDMODE_BLEND, white);       // clipped
+    q.SetClip({0, 0, 160, 120});
+    q.Copy(images[0], {5, 5, 70, 12}, {90, 2, 70, 12}, SDL_BLENDMODE_NONE, white);         // part of an image
+}
+
+TEST(DirectDraw, BlittingDrawsWhatTheRendererDraws) {
+    const std::vector<std::shared_ptr<engine::Texture>> images = {Solid(160, 120, false), Rimmed(60, 40, 30, 120, 200),
+                                                                   Solid(50, 50, true)};
+    for (Uint32 format : {Uint32{SDL_PIXELFORMAT_RGB888}, Uint32{SDL_PIXELFORMAT_RGBA32}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SurfacePtr pictures[2] = {Make(160, 120, format), Make(160, 120, format)};
+        for (int direct = 0; direct < 2; ++direct) {
+            SDL_Surface* s = pictures[direct].get();
+            SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+            ASSERT_NE(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);  // queued: the blits must land after it
+            toolkit::DrawQueue q;
+            q.SetSoftwareTarget(direct ? s : nullptr);
+            QueueScene(q, images);
+            toolkit::DrawStats stats;
+            q.Flush(r, &stats);
+            SDL_RenderPresent(r);
+            EXPECT_EQ(s->clip_rect.w, 160) << "the clip is given back";
+            engine::Texture::ForgetRenderer(r);
+            SDL_DestroyRenderer(r);
+        }
+        int worst = 0, wx = 0, wy = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                Uint8 c[2][3];
+                for (int i = 0; i < 2; ++i) {
+                    const SDL_Surface* s = pictures[i].get();
+                    SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &c[i][0],
+                               &c[i][1], &c[i][2]);
+                }
+                for (int k = 0; k < 3; ++k)
+                    if (std::abs(c[0][k] - c[1][k]) > worst) worst = std::abs(c[0][k] - c[1][k]), wx = x, wy = y;
+            }
+        EXPECT_LE(worst, 3) << "at " << wx << "," << wy;
+    }
+}
+
+TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
+    EXPECT_TRUE(Solid(8, 8, true)->Opaque());
+    EXPECT_EQ(Solid(8, 6, true)->RowColours().size(), 6u);
+    EXPECT_TRUE(Solid(8, 8, false)->Opaque());
+    EXPECT_TRUE(Solid(8, 8, false)->RowColours().empty());  // colour changes along rows
+    EXPECT_FALSE(Rimmed(8, 8, 1, 2, 3)->Opaque());
+    EXPECT_TRUE(Rimmed(8, 8, 1, 2, 3)->RowColours().empty());
+    // The copy to blit with: converted and unblended when opaque, blended otherwise.
+    auto opaque = Solid(8, 8, false);
+    SDL_Surface* a = opaque->BlitSource(SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(a, nullptr);
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(a, &mode);
+    EXPECT_EQ(a->format->format, Uint32{SDL_PIXELFORMAT_RGB888});
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+    SDL_Surface* b = Rimmed(8, 8, 1, 2, 3)->BlitSource(SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(b, nullptr);
+    SDL_GetSurfaceBlendMode(b, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
