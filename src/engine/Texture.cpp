@@ -133,28 +133,29 @@ SDL_Texture* Texture::GetFor(SDL_Renderer* renderer) {
 }
 
 void Texture::Analyse() {
-    opaque_ = 1;
-    bool rowsUniform = true;
+    // RGBA32 is R, G, B, A in memory order: alpha is the high byte of a little-endian word.
+    constexpr std::uint32_t kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000u : 0x000000ffu;
+    opaque_ = 0;
+    if (surface_->w <= 0 || surface_->h <= 0) return;
+    std::uint32_t all = ~0u, differs = 0;
     std::vector<std::uint32_t> rows;
     rows.reserve(static_cast<std::size_t>(surface_->h));
     SDL_LockSurface(surface_);
-    // RGBA32 is R, G, B, A in memory order on every platform.
-    for (int y = 0; y < surface_->h && opaque_; ++y) {
+    for (int y = 0; y < surface_->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
                                                                  y * surface_->pitch);
         const std::uint32_t first = row[0];
+        // Plain loops the compiler turns into vector code.
         for (int x = 0; x < surface_->w; ++x) {
-            const std::uint32_t p = row[x];
-            if (reinterpret_cast<const uint8_t*>(&row[x])[3] != 255) {
-                opaque_ = 0;
-                break;
-            }
-            if (p != first) rowsUniform = false;
+            all &= row[x];
+            differs |= row[x] ^ first;
         }
+        if ((all & kAlpha) != kAlpha) break;
         rows.push_back(first);
     }
     SDL_UnlockSurface(surface_);
-    if (opaque_ && rowsUniform) rowColours_ = std::move(rows);
+    opaque_ = (all & kAlpha) == kAlpha ? 1 : 0;
+    if (opaque_ && differs == 0) rowColours_ = std::move(rows);
 }
 
 bool Texture::Opaque() {
@@ -169,9 +170,17 @@ const std::vector<std::uint32_t>& Texture::RowColours() {
 
 SDL_Surface* Texture::BlitSource(std::uint32_t targetFormat) {
     if (blitSource_ && blitSourceFormat_ == targetFormat) return blitSource_;
+    const bool opaque = Opaque();
+    // Making the copy costs more than one draw from the image itself, and
+    // many images are drawn once (a stretched copy for one frame of a
+    // zoom): only one drawn again gets its copy.
+    if (!drawnOnce_) {
+        drawnOnce_ = true;
+        SDL_SetSurfaceBlendMode(surface_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        return surface_;
+    }
     SDL_FreeSurface(blitSource_);
     blitSourceFormat_ = targetFormat;
-    const bool opaque = Opaque();
     blitSource_ = opaque ? SDL_ConvertSurfaceFormat(surface_, targetFormat, 0) : SDL_DuplicateSurface(surface_);
     if (!blitSource_) {
         if (!blitSourceFailureLogged_) {

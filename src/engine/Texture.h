@@ -47,11 +47,12 @@ public:
     // The GPU copy for this renderer, made on first use and kept; made anew
     // when asked for another renderer. nullptr when the renderer refuses.
     SDL_Texture* GetFor(SDL_Renderer* renderer);
-    // A copy for blitting straight onto a software target whose pixels are
-    // `targetFormat`, with its blend mode set: an opaque image converted to
-    // that format (rows are plain copies), any other run-length coded
-    // (transparent runs cost nothing, opaque runs are plain copies). Made on
-    // first use and kept; nullptr (after a log line) when there is no memory.
+    // A surface for blitting straight onto a software target whose pixels
+    // are `targetFormat`, with its blend mode set. From the second draw on,
+    // a copy made for it and kept: an opaque image converted to that format
+    // (rows are plain copies), any other run-length coded (transparent runs
+    // cost nothing, opaque runs are plain copies). The first draw gets the
+    // image itself. nullptr (after a log line) when there is no memory.
     SDL_Surface* BlitSource(std::uint32_t targetFormat);
     // Every pixel has alpha 255 (found on first ask, then kept).
     bool Opaque();
@@ -74,6 +75,7 @@ private:
     int opaque_ = -1;  // unknown until analysed
     std::vector<std::uint32_t> rowColours_;
     bool blitSourceFailureLogged_ = false;
+    bool drawnOnce_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     uint64_t rendererGeneration_ = 0;

@@ -1,5 +1,8 @@
 #include "toolkit/Atlas.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -164,18 +167,28 @@ PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
 PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     PixelInfo info;
     if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) return info;
-    // RGBA32: bytes R, G, B, A.
+    // RGBA32: bytes R, G, B, A, so alpha is the high byte of a little-endian word.
+    constexpr std::uint32_t kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000u : 0x000000ffu;
     const auto* base = static_cast<const unsigned char*>(s.pixels);
     const unsigned char* first = base + r.y * s.pitch + r.x * 4;
-    info.opaque = info.uniform = true;
-    info.color = {first[0], first[1], first[2], first[3]};
-    for (int y = 0; y < r.h && (info.opaque || info.uniform); ++y) {
-        const unsigned char* p = base + (r.y + y) * s.pitch + r.x * 4;
-        for (int x = 0; x < r.w; ++x, p += 4) {
-            if (p[3] != 255) info.opaque = false;
-            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) info.uniform = false;
+    std::uint32_t firstPixel;
+    std::memcpy(&firstPixel, first, 4);
+    // Whole rows at a time, in loops the compiler turns into vector code.
+    std::uint32_t all = ~0u, differs = 0;
+    for (int y = 0; y < r.h; ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(base + (r.y + y) * s.pitch) + r.x;
+        std::uint32_t rowAll = ~0u, rowDiffers = 0;
+        for (int x = 0; x < r.w; ++x) {
+            rowAll &= p[x];
+            rowDiffers |= p[x] ^ firstPixel;
         }
+        all &= rowAll;
+        differs |= rowDiffers;
+        if ((all & kAlpha) != kAlpha && differs != 0) break;  // neither can come back
     }
+    info.opaque = (all & kAlpha) == kAlpha;
+    info.uniform = differs == 0;
+    info.color = {first[0], first[1], first[2], first[3]};
     if (!info.opaque && !info.uniform && r.w * r.h > kMinCoreArea) info.core = OpaqueCore(s, r);
     return info;
 }

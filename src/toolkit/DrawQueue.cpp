@@ -124,6 +124,18 @@ void DrawQueue::Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
     if (commands_.size() > before) vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
+void DrawQueue::AddOccluder(const SDL_Rect& area) {
+    if (occluders_.size() < kMaxOccluders) {
+        occluders_.push_back(area);
+        return;
+    }
+    // Full: the largest areas hide the most (a screen-sized backdrop under
+    // a window of many small opaque parts must still count).
+    auto smallest = std::min_element(occluders_.begin(), occluders_.end(),
+                                     [](const SDL_Rect& a, const SDL_Rect& b) { return Area(a) < Area(b); });
+    if (Area(*smallest) < Area(area)) *smallest = area;
+}
+
 void DrawQueue::Cut(Command& c) {
     // Only pixel-for-pixel copies and fills can be drawn in parts.
     const bool partable = c.kind == Kind::Fill || (c.kind == Kind::Copy && c.flip == SDL_FLIP_NONE &&
@@ -241,8 +253,7 @@ void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
         // Every pixel of its area replaced, whatever was there.
         const bool opaque = (c.kind == Kind::Fill || (c.kind == Kind::Copy && c.flip == SDL_FLIP_NONE)) &&
                             c.blend == SDL_BLENDMODE_NONE;
-        if (opaque && !c.hidden && Area(c.area) >= kMinOccluderArea && occluders_.size() < kMaxOccluders)
-            occluders_.push_back(c.area);
+        if (opaque && !c.hidden && Area(c.area) >= kMinOccluderArea) AddOccluder(c.area);
     }
     // Blits must land after what the renderer still holds, and the other way round.
     if (target_) SDL_RenderFlush(renderer);

@@ -66,6 +66,8 @@ private:
     };
 
     void Push(Command c);
+    // Keeps `area` among the occluders (the largest ones when there are too many).
+    void AddOccluder(const SDL_Rect& area);
     // Marks what the occluders gathered so far hide of `c`.
     void Cut(Command& c);
     void Issue(SDL_Renderer* renderer, const Command& c, SDL_Texture* texture, const SDL_Rect* part);

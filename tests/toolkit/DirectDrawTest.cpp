@@ -195,6 +195,25 @@ TEST(DirectDraw, BlittingDrawsWhatTheRendererDraws) {
     }
 }
 
+TEST(DirectDraw, AScreenSizedCoverStillHidesWhenManySmallOpaqueDrawsFollow) {
+    auto s = Make(640, 480);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s.get());
+    toolkit::DrawQueue q;
+    q.SetSoftwareTarget(s.get());
+    q.SetClip({0, 0, 640, 480});
+    q.Fill({0, 0, 640, 480}, {10, 10, 10, 255}, SDL_BLENDMODE_NONE);  // under the cover: hidden
+    q.Fill({0, 0, 640, 480}, {20, 20, 20, 255}, SDL_BLENDMODE_NONE);  // the cover
+    for (int i = 0; i < 80; ++i)  // more opaque tiles than the queue keeps as occluders
+        q.Fill({(i % 10) * 64, (i / 10) * 64, 64, 64}, {static_cast<Uint8>(i), 200, 0, 255}, SDL_BLENDMODE_NONE);
+    toolkit::DrawStats stats;
+    q.Flush(r, &stats);
+    // The lower fill is hidden everywhere; the cover where the 64 tiles kept
+    // as occluders lie (without the cover among them: only there as well).
+    const long keptTiles = 64L * 64 * 64;
+    EXPECT_EQ(stats.pixelsHidden, 640L * 480 + keptTiles);
+    SDL_DestroyRenderer(r);
+}
+
 TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     EXPECT_TRUE(Solid(8, 8, true)->Opaque());
     EXPECT_EQ(Solid(8, 6, true)->RowColours().size(), 6u);
@@ -202,15 +221,25 @@ TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     EXPECT_TRUE(Solid(8, 8, false)->RowColours().empty());  // colour changes along rows
     EXPECT_FALSE(Rimmed(8, 8, 1, 2, 3)->Opaque());
     EXPECT_TRUE(Rimmed(8, 8, 1, 2, 3)->RowColours().empty());
-    // The copy to blit with: converted and unblended when opaque, blended otherwise.
+    // What to blit with: the image itself the first time; from the second
+    // draw a copy, converted and unblended when opaque, blended otherwise.
+    SDL_BlendMode mode;
     auto opaque = Solid(8, 8, false);
+    SDL_Surface* first = opaque->BlitSource(SDL_PIXELFORMAT_RGB888);
+    EXPECT_EQ(first, opaque->Surface());
+    SDL_GetSurfaceBlendMode(first, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
     SDL_Surface* a = opaque->BlitSource(SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(a, nullptr);
-    SDL_BlendMode mode;
+    EXPECT_NE(a, opaque->Surface());
     SDL_GetSurfaceBlendMode(a, &mode);
     EXPECT_EQ(a->format->format, Uint32{SDL_PIXELFORMAT_RGB888});
     EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
-    SDL_Surface* b = Rimmed(8, 8, 1, 2, 3)->BlitSource(SDL_PIXELFORMAT_RGB888);
+    EXPECT_EQ(opaque->BlitSource(SDL_PIXELFORMAT_RGB888), a) << "kept";
+    auto rimmed = Rimmed(8, 8, 1, 2, 3);
+    SDL_GetSurfaceBlendMode(rimmed->BlitSource(SDL_PIXELFORMAT_RGB888), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    SDL_Surface* b = rimmed->BlitSource(SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(b, nullptr);
     SDL_GetSurfaceBlendMode(b, &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
