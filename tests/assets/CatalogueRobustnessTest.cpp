@@ -8,6 +8,7 @@
 #include "AssetTestSupport.h"
 #include "assets/AssetInfo.h"
 #include "assets/AssetManager.h"
+#include "support/JsonTestSuite.h"
 
 namespace {
 
@@ -15,16 +16,10 @@ namespace fs = std::filesystem;
 using assettest::AssetTest;
 using assettest::Entry;
 
-const fs::path kCorpus = fs::path(ACORN_SOURCE_DIR) / ".." / "shared" / "corpus" / "jsontestsuite";
 
 TEST_F(AssetTest, JsonTestSuiteAsTheCatalogue) {
-    std::vector<fs::path> files;
-    for (const char* dir : {"test_parsing", "test_transform"}) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(kCorpus / dir, ec)) files.push_back(entry.path());
-    }
-    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not at " << kCorpus;
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = testsupport::JsonTestSuiteFiles();
+    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not beside the clone";
     const std::string good = "{\"t\":{" + Entry("1", "Assets/Resources/good.txt") + "}}";
     Resource("good.txt", "good");
     for (const fs::path& file : files) {

@@ -10,13 +10,13 @@
 
 #include "assets/CatalogueText.h"
 #include "data/table/JsonText.h"
+#include "support/JsonTestSuite.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using CatalogueText::Result;
 
-const fs::path kCorpus = fs::path(ACORN_SOURCE_DIR) / ".." / "shared" / "corpus" / "jsontestsuite";
 
 std::string Describe(const std::optional<Result>& r, const std::string& error) {
     if (!r) return "error: " + error;
@@ -48,13 +48,8 @@ std::string Nested(int depth, const std::string& inner) {
 // Each text of the suite as the whole catalogue and in each place a
 // catalogue holds values: a category, an asset, a member.
 TEST(CatalogueText, JsonTestSuiteReadsAlikeInEveryPlace) {
-    std::vector<fs::path> files;
-    for (const char* dir : {"test_parsing", "test_transform"}) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(kCorpus / dir, ec)) files.push_back(entry.path());
-    }
-    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not at " << kCorpus;
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = testsupport::JsonTestSuiteFiles();
+    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not beside the clone";
     int accepted = 0, fastTaken = 0;
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);

@@ -18,6 +18,7 @@
 #include "data/table/JsonText.h"
 #include "data/tables/TableFruit.h"
 #include "data/tables/VelkPianoData.h"
+#include "support/JsonTestSuite.h"
 #include "util/UtilsUnicode.h"
 
 namespace {
@@ -25,24 +26,12 @@ namespace {
 using datatest::DataTest;
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(ACORN_SOURCE_DIR) / ".." / "shared" / "corpus" / "jsontestsuite";
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::vector<fs::path> CorpusFiles() {
-    std::vector<fs::path> files;
-    for (const char* dir : {"test_parsing", "test_transform"}) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(kCorpus / dir, ec))
-            if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 // The value the override rule reads from `text`, if any.
@@ -105,8 +94,8 @@ protected:
 // One error line for a file that does not parse or is not an object, none
 // for an object; the readers never crash, hang or grow without bound.
 TEST_F(RobustnessTest, JsonTestSuiteThroughEveryReader) {
-    const auto files = CorpusFiles();
-    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not at " << kCorpus;
+    const auto files = testsupport::JsonTestSuiteFiles();
+    if (files.empty()) GTEST_SKIP() << "the JSON test suite is not beside the clone";
     EXPECT_EQ(files.size(), 340u);
     const std::string sentinel = R"({"1":{"int_id":1,"str_desc_cn":"哨兵"}})";
     const std::string setupSentinel = R"({"logo_count":7})";
