@@ -67,11 +67,12 @@ public:
 private:
     explicit Texture(SDL_Surface* rgba);
     void DropGpuCopy();
+    // Finds whether the image is opaque and whether each row is one colour.
+    void Analyse();
 
     SDL_Surface* surface_;
     SDL_Surface* blitSource_ = nullptr;
     std::uint32_t blitSourceFormat_ = 0;
-    void Analyse();
     int opaque_ = -1;  // unknown until analysed
     std::vector<std::uint32_t> rowColours_;
     bool blitSourceFailureLogged_ = false;
