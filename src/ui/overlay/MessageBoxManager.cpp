@@ -32,25 +32,13 @@ void MessageBoxManager::ShowMessageBoxNoBtn(const std::string& content, float se
 
 void MessageBoxManager::ShowMessageBoxOneBtn(const std::string& _content, const std::string& _btnTxt,
                                              Callback<> _callBack, bool _isShowMask, int downSecond) {
-    MessageData d;
-    d.content = _content;
-    d.btn1Txt = LocalFirst(_btnTxt);
-    d.callBack1 = std::move(_callBack);
-    d.type = 1;
-    d.isShowMask = _isShowMask;
-    d.second = downSecond;
+    MessageData d{_content, LocalFirst(_btnTxt), std::move(_callBack), {}, {}, 1, _isShowMask, downSecond, false};
     Show(std::move(d), false);
 }
 
 void MessageBoxManager::ShowMessageBoxOneBtnTween(const std::string& _content, const std::string& _btnTxt,
                                                   Callback<> _callBack, bool _isShowMask, int downSecond) {
-    MessageData d;
-    d.content = _content;
-    d.btn1Txt = LocalFirst(_btnTxt);
-    d.callBack1 = std::move(_callBack);
-    d.type = 1;
-    d.isShowMask = _isShowMask;
-    d.second = downSecond;
+    MessageData d{_content, LocalFirst(_btnTxt), std::move(_callBack), {}, {}, 1, _isShowMask, downSecond, false};
     Show(std::move(d), true);
 }
 
