@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "games/fruit/FruitItem.h"
 #include "games/fruit/FruitShowWindow.h"
 #include "games/fruit/FruitWindow.h"
@@ -82,21 +83,7 @@ public:
     }
 
 private:
-    void Push(glm::vec2 p, Uint32 type) {
-        SDL_Event ev{};
-        ev.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            ev.motion.x = static_cast<Sint32>(p.x);
-            ev.motion.y = static_cast<Sint32>(p.y);
-        } else {
-            ev.button.button = SDL_BUTTON_LEFT;
-            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            ev.button.clicks = 1;
-            ev.button.x = static_cast<Sint32>(p.x);
-            ev.button.y = static_cast<Sint32>(p.y);
-        }
-        SDL_PushEvent(&ev);
-    }
+    void Push(glm::vec2 p, Uint32 type) { engine::PushMouseEvent(type, static_cast<int>(p.x), static_cast<int>(p.y)); }
 
     std::unique_ptr<app::App> app_;
     bool ok_ = false;

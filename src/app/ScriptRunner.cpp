@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 
@@ -184,14 +185,8 @@ void ScriptRunner::PushPointer(glm::vec2 p, bool down) {
         return;
     }
     PushMove(p);
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(std::lround(p.x));
-    e.button.y = static_cast<Sint32>(std::lround(p.y));
-    SDL_PushEvent(&e);
+    engine::PushMouseEvent(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, static_cast<int>(std::lround(p.x)),
+                           static_cast<int>(std::lround(p.y)));
 }
 
 void ScriptRunner::PushMove(glm::vec2 p) {
@@ -200,11 +195,7 @@ void ScriptRunner::PushMove(glm::vec2 p) {
         engine_.input().InjectPointerMove(p);
         return;
     }
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Sint32>(std::lround(p.x));
-    e.motion.y = static_cast<Sint32>(std::lround(p.y));
-    SDL_PushEvent(&e);
+    engine::PushMouseEvent(SDL_MOUSEMOTION, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
 }
 
 void ScriptRunner::PushKey(engine::KeyCode key, bool down) {

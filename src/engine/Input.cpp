@@ -188,4 +188,20 @@ bool Input::GetPointerUp() { return Engine::Get().input().pointerUp(); }
 float Input::scrollDelta() { return Engine::Get().input().scroll(); }
 bool Input::isTouch() { return Engine::Get().input().touch(); }
 
+void PushMouseEvent(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
 }  // namespace engine

@@ -34,6 +34,11 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key);
 KeyCode KeyCodeFromName(const std::string& name);
 std::string KeyCodeName(KeyCode key);
 
+// Queues a left-button mouse event (SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN or
+// SDL_MOUSEBUTTONUP) at window pixel (x, y) as a real mouse sends it, so that
+// the automation runner and tests drive the real input path.
+void PushMouseEvent(Uint32 type, int x, int y);
+
 class Input {
 public:
     // --- static face of the running engine's input ---

@@ -15,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "shell/PlatformTool.h"
@@ -130,21 +131,7 @@ protected:
     RecordingServices* services = nullptr;
 
 private:
-    void Push(glm::vec2 p, Uint32 type) {
-        SDL_Event ev{};
-        ev.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            ev.motion.x = static_cast<Sint32>(p.x);
-            ev.motion.y = static_cast<Sint32>(p.y);
-        } else {
-            ev.button.button = SDL_BUTTON_LEFT;
-            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            ev.button.clicks = 1;
-            ev.button.x = static_cast<Sint32>(p.x);
-            ev.button.y = static_cast<Sint32>(p.y);
-        }
-        SDL_PushEvent(&ev);
-    }
+    void Push(glm::vec2 p, Uint32 type) { engine::PushMouseEvent(type, static_cast<int>(p.x), static_cast<int>(p.y)); }
 };
 
 // Collects log lines while alive.

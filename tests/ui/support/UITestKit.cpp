@@ -6,6 +6,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Sprite.h"
 #include "ui/root/CgUIConfig.h"
@@ -99,19 +100,7 @@ bool UITest::Logged(const std::string& part) const {
 
 void UITest::TapAt(glm::vec2 screen) {
     auto push = [&](Uint32 type) {
-        SDL_Event ev{};
-        ev.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            ev.motion.x = static_cast<Sint32>(std::lround(screen.x));
-            ev.motion.y = static_cast<Sint32>(std::lround(screen.y));
-        } else {
-            ev.button.button = SDL_BUTTON_LEFT;
-            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            ev.button.clicks = 1;
-            ev.button.x = static_cast<Sint32>(std::lround(screen.x));
-            ev.button.y = static_cast<Sint32>(std::lround(screen.y));
-        }
-        SDL_PushEvent(&ev);
+        engine::PushMouseEvent(type, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
     };
     push(SDL_MOUSEMOTION);
     push(SDL_MOUSEBUTTONDOWN);
