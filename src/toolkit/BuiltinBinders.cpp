@@ -95,6 +95,14 @@ void BindTweener(Tweener& t, TemplateFields& f) {
     f.Read("tweenGroup", t.tweenGroup);
 }
 
+// Every tween reads its start and end values the same way.
+template <class T>
+void BindFromTo(T& t, TemplateFields& f) {
+    BindTweener(t, f);
+    f.Read("from", t.from);
+    f.Read("to", t.to);
+}
+
 void BindProgressBar(ProgressBar& b, TemplateFields& f) {
     f.ReadRef("foreground", b.foregroundWidget);
     f.ReadRef("background", b.backgroundWidget);
@@ -316,42 +324,18 @@ void RegisterToolkitComponents() {
         f.ReadRef("container", a.container);
     });
     R::Register<TweenPosition>("TweenPosition", [](TweenPosition& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
+        BindFromTo(t, f);
         f.Read("worldSpace", t.worldSpace);
     });
-    R::Register<TweenScale>("TweenScale", [](TweenScale& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
-    });
     R::Register<TweenRotation>("TweenRotation", [](TweenRotation& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
+        BindFromTo(t, f);
         f.Read("quaternionLerp", t.quaternionLerp);
     });
-    R::Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
-    });
-    R::Register<TweenColor>("TweenColor", [](TweenColor& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
-    });
-    R::Register<TweenWidth>("TweenWidth", [](TweenWidth& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
-    });
-    R::Register<TweenHeight>("TweenHeight", [](TweenHeight& t, TemplateFields& f) {
-        BindTweener(t, f);
-        f.Read("from", t.from);
-        f.Read("to", t.to);
-    });
+    R::Register<TweenScale>("TweenScale", BindFromTo<TweenScale>);
+    R::Register<TweenAlpha>("TweenAlpha", BindFromTo<TweenAlpha>);
+    R::Register<TweenColor>("TweenColor", BindFromTo<TweenColor>);
+    R::Register<TweenWidth>("TweenWidth", BindFromTo<TweenWidth>);
+    R::Register<TweenHeight>("TweenHeight", BindFromTo<TweenHeight>);
 }
 
 }  // namespace toolkit
