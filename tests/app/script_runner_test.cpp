@@ -107,7 +107,7 @@ TEST_F(Runner, DumpAndPrefsWriteJson) {
     auto d = nlohmann::json::parse(std::ifstream(dump));
     ASSERT_EQ(d["objects"].size(), 1u);
     EXPECT_EQ(d["objects"][0]["path"], "probe");
-    EXPECT_EQ(d["objects"][0]["components"][0]["type"], "InputProbe");
+    EXPECT_EQ(d["objects"][0]["components"][0]["kind"], "InputProbe");
     auto p = nlohmann::json::parse(std::ifstream(prefs));
     EXPECT_TRUE(p.contains("SoundOnAcornPlayroom"));
 }
