@@ -67,7 +67,8 @@ constexpr NamedKey kNamed[] = {
     {"Left", KeyCode::LeftArrow},      {"Home", KeyCode::Home},         {"End", KeyCode::End},
     {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
     {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
-    {"LeftCommand", KeyCode::LeftCommand},   {"RightCommand", KeyCode::RightCommand},
+    {"LeftCommand", KeyCode::LeftCommand},   {"RightCommand", KeyCode::RightCommand}, {"Insert", KeyCode::Insert},
+    {"PageUp", KeyCode::PageUp},             {"PageDown", KeyCode::PageDown},
 };
 
 bool EqualsNoCase(const std::string& a, const char* b) {
