@@ -61,10 +61,12 @@ TEST_F(AutomationTest, OneSeedRepeatsTheRunAnotherSeedDealsAnother) {
 
 TEST_F(AutomationTest, TheLogFirstNamesTheSeed) {
     std::vector<std::string> lines;
-    int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    struct Subscription {
+        int id;
+        ~Subscription() { engine::Log::Unsubscribe(id); }
+    } listen{engine::Log::Subscribe([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); })};
     ASSERT_EQ(RunScript("frames 1\n", {"--seed", "4294967295"}), 0);
     ASSERT_EQ(RunScript("frames 1\n"), 0);  // AppRun's own seed
-    engine::Log::Unsubscribe(id);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "seed 4294967295");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "seed 1"), 1);

@@ -24,6 +24,7 @@ class Playroom:
     def __init__(self, program, resources, workdir):
         self.workdir = workdir
         self.count = 0
+        self.pending = b""
         self.proc = subprocess.Popen(
             [program, "--headless", "--virtual-time", "--seed", "7",
              "--clock", "2026-03-01 09:00:00",
@@ -39,13 +40,18 @@ class Playroom:
         return self.count
 
     def answer(self):
-        ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT)
-        if not ready:
-            raise RuntimeError("no answer from the program")
-        line = self.proc.stdout.readline().decode("utf-8")
-        if not line:
-            raise RuntimeError("the program ended; its log is in " + self.workdir)
-        return line.rstrip("\n")
+        """The next answer line. Reads the pipe itself: a buffered readline
+        would hide answers already read from select()."""
+        while b"\n" not in self.pending:
+            ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT)
+            if not ready:
+                raise RuntimeError("no answer from the program")
+            chunk = os.read(self.proc.stdout.fileno(), 65536)
+            if not chunk:
+                raise RuntimeError("the program ended; its log is in " + self.workdir)
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode("utf-8")
 
     def send(self, line):
         """Runs one command; returns the answer once the command has completed."""
@@ -128,4 +134,4 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
