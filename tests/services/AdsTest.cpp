@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +269,30 @@ TEST_F(AdsSeedTest, InterstitialsWaitForTheCounterToPassSeven) {
     EXPECT_GE(shown[0], 7) << "the counter must pass 7 first";
     for (std::size_t i = 1; i < shown.size(); ++i)
         EXPECT_GE(shown[i] - shown[i - 1], 4) << "an interstitial sets the counter back to 4";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the ad cards for review: written only when ACORN_SCREENS_DIR is set.
+TEST_F(AdsTest, ScreensOfTheAds) {
+    const char* out = std::getenv("ACORN_SCREENS_DIR");
+    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
+    const std::filesystem::path dir(out);
+    std::filesystem::create_directories(dir);
+    Boot();
+    OpenBook();
+    e.RunFrames(2);
+    EXPECT_TRUE(e.engine().SaveScreenshot(dir / "ads_banner.png"));
+    AdsManager::inst().ShowIntersAds(AdsManager::AdsType::Admob);
+    e.RunSeconds(3.2);
+    EXPECT_TRUE(e.engine().SaveScreenshot(dir / "ads_interstitial.png"));
+    Tap("AllUI/Ads/HouseInterstitial/Card/Close");
+    Settle();
+    ASSERT_TRUE(ShellServices::Get().ShowVedio());
+    e.RunSeconds(3.5);
+    EXPECT_TRUE(e.engine().SaveScreenshot(dir / "ads_video.png"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/promo/InterpolateNew.h"
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
+#include "services/promo/PromoIcons.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -78,13 +79,13 @@ TEST(PromoList, BadTextIsRefusedAndBadRecordsKeepDefaults) {
 TEST(PromoList, OnlyRealJpegIconsOfASaneSizeAreDecoded) {
     testsupport::TestEngine e({.sdl = true});
     const auto jpeg = promotest::Jpeg(64);
-    EXPECT_TRUE(InterpolateNewComponent::IsAcceptableJpeg(jpeg));
+    EXPECT_TRUE(PromoIcons::IsAcceptableJpeg(jpeg));
     std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13};
-    EXPECT_FALSE(InterpolateNewComponent::IsAcceptableJpeg(png));
-    EXPECT_FALSE(InterpolateNewComponent::IsAcceptableJpeg({0xFF, 0xD8}));
+    EXPECT_FALSE(PromoIcons::IsAcceptableJpeg(png));
+    EXPECT_FALSE(PromoIcons::IsAcceptableJpeg({0xFF, 0xD8}));
     // A frame header that declares 30000 x 30000 pixels is refused before decoding.
     std::vector<unsigned char> huge = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x75, 0x30, 0x75, 0x30, 3, 0, 0, 0};
-    EXPECT_FALSE(InterpolateNewComponent::IsAcceptableJpeg(huge));
+    EXPECT_FALSE(PromoIcons::IsAcceptableJpeg(huge));
 }
 
 TEST(PromoList, OnlyWebPagesEverOpenAndAndroidIntentsAreLogged) {

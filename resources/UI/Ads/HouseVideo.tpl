@@ -3,6 +3,11 @@
  "layer": 5,
  "components": [
   {
+   "Panel": {
+    "depth": 116
+   }
+  },
+  {
    "HouseAdView": {
     "kind": 2,
     "countdown": {

@@ -6,11 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
-#include "services/promo/PromoCache.h"
+#include "services/promo/PromoIcons.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Texture.h"
@@ -40,17 +39,20 @@ engine::GameObject* AdsLayer() {
 
 void HouseAdView::SetContent(const std::optional<InterpolateNew>& app) {
     app_ = app;
-    const bool hasIcon = [&] {
-        if (!app) return false;
-        auto bytes = PromoCache::ForThisRun().Icon(app->id);
-        if (!bytes || !InterpolateNewComponent::IsAcceptableJpeg(*bytes)) return false;
-        auto texture = engine::Texture::FromBytes(*bytes);
-        if (!texture) return false;
-        SetTexture(picture.Get(), texture);
-        return true;
-    }();
-    SetActive(picture.Get(), hasIcon);
-    SetActive(house.Get(), !hasIcon);
+    // The acorn until the app's own icon is there.
+    SetActive(picture.Get(), false);
+    SetActive(house.Get(), true);
+    if (app) {
+        engine::Handle<HouseAdView> self(this);
+        const int id = app->id;
+        PromoIcons::Get(id, [self, id](std::shared_ptr<engine::Texture> texture) {
+            HouseAdView* me = self.Get();
+            if (!me || !me->app_ || me->app_->id != id) return;
+            me->SetTexture(me->picture.Get(), texture);
+            me->SetActive(me->picture.Get(), true);
+            me->SetActive(me->house.Get(), false);
+        });
+    }
     SetText(title.Get(), app ? app->cn : std::string("橡果乐园"));
     SetOnClick(tapArea.Get(), Callback<>([this] {
                    if (onTap) onTap(app_);

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "assets/web/UtilsWebRequest.h"
 #include "engine/Engine.h"
 #include "engine/HostServices.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "services/ServiceSettings.h"
 #include "services/promo/InterpolateNewMgr.h"
-#include "services/promo/PromoCache.h"
+#include "services/promo/PromoIcons.h"
 #include "toolkit/Label.h"
 #include "toolkit/Texture.h"
 #include "toolkit/Widget.h"
@@ -100,30 +99,6 @@ void InterpolateNewComponent::RateToTapTap(const std::string& id) {
     RateToOtherURL(link);
 }
 
-bool InterpolateNewComponent::IsAcceptableJpeg(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
-    // Walk the markers to the first frame header (SOF0..SOF15 but DHT, JPG, DAC).
-    std::size_t i = 2;
-    while (i + 9 < bytes.size()) {
-        if (bytes[i] != 0xFF) return false;
-        const std::uint8_t marker = bytes[i + 1];
-        if (marker == 0xFF) {
-            ++i;
-            continue;
-        }
-        const std::size_t length = (static_cast<std::size_t>(bytes[i + 2]) << 8) | bytes[i + 3];
-        if (length < 2) return false;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const int h = (bytes[i + 5] << 8) | bytes[i + 6];
-            const int w = (bytes[i + 7] << 8) | bytes[i + 8];
-            return w > 0 && h > 0 && w <= kMaxIconSide && h <= kMaxIconSide;
-        }
-        i += 2 + length;
-    }
-    return false;
-}
-
 void InterpolateNewComponent::SetData(const std::optional<InterpolateNew>& _data) {
     if (pos != 0 && _data && !_data->pos.Contains(pos)) {
         SetActive(DisplayObject, false);
@@ -144,45 +119,19 @@ void InterpolateNewComponent::SetData(const std::optional<InterpolateNew>& _data
     SetActive(state2.Get(), data->state == static_cast<int>(InterpolateNewMgr::State::Hot));
     SetActive(adIcon.Get(), data->adIcon == 1);
     OnLanguageChange(DisplayObject);
-    if (auto kept = PromoCache::ForThisRun().Icon(data->id)) ShowIcon(*kept, false);
-    else FetchIcon(data->id);
+    const int serial = shownSerial_;
+    engine::Handle<InterpolateNewComponent> self(this);
+    PromoIcons::Get(data->id, [self, serial](std::shared_ptr<engine::Texture> texture) {
+        InterpolateNewComponent* me = self.Get();
+        if (!me || serial != me->shownSerial_) return;
+        me->SetTexture(me->rawImg.Get(), texture);
+        if (me->OnLoadedImg) me->OnLoadedImg();
+    });
 }
 
 void InterpolateNewComponent::OnLanguageChange(engine::GameObject*) {
     if (!data) return;
     SetText(title.Get(), GetTitleTxtNoLanguage ? GetTitleTxtNoLanguage(*data) : data->cn);
-}
-
-void InterpolateNewComponent::FetchIcon(int id) {
-    const std::string server = InterpolateNewMgr::inst().serverUrl;
-    if (server.empty()) return;
-    const int serial = shownSerial_;
-    engine::Handle<InterpolateNewComponent> self(this);
-    UtilsWebRequest::Get(
-        server + "InterpolateIcon/" + std::to_string(id) + ".jpg",
-        [self, serial, id](bool success, const std::string& error, std::shared_ptr<const engine::WebResponse> response) {
-            InterpolateNewComponent* me = self.Get();
-            if (!me || serial != me->shownSerial_) return;
-            if (!success || !response) {
-                engine::Log::Warning("recommended apps: icon " + std::to_string(id) + " not fetched: " + error);
-                return;
-            }
-            me->ShowIcon(response->body, true);
-        },
-        [](engine::WebRequestOptions& options) { options.maxBytes = 2u << 20; });
-}
-
-void InterpolateNewComponent::ShowIcon(const std::vector<std::uint8_t>& bytes, bool fromServer) {
-    if (!data) return;
-    if (!IsAcceptableJpeg(bytes)) {
-        engine::Log::Warning("recommended apps: icon " + std::to_string(data->id) + " is not a JPEG picture");
-        return;
-    }
-    auto texture = engine::Texture::FromBytes(bytes);
-    if (!texture) return;
-    if (fromServer) PromoCache::ForThisRun().StoreIcon(data->id, bytes);
-    SetTexture(rawImg.Get(), texture);
-    if (OnLoadedImg) OnLoadedImg();
 }
 
 void InterpolateNewComponent::OnClickInstall() {

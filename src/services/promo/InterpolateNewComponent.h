@@ -24,9 +24,6 @@ class InterpolateNewComponent : public CgNewUIMono {
 public:
     // scheme "taptap", path "/app"; the host is the "taptap_host" setting.
     static constexpr const char* TAPTAP_MARKET_URL = "taptap://%s/app?app_id=%s&source=outer|update";
-    // The largest icon accepted from the server, in pixels a side.
-    static constexpr int kMaxIconSide = 1024;
-
     // Picks the title of an entry; none shows `cn`.
     static inline std::function<std::string(const InterpolateNew&)> GetTitleTxtNoLanguage;
     std::function<void(const std::string&)> ClickCustomAction;
@@ -57,14 +54,8 @@ public:
     // is refused with one log line. False when nothing was opened.
     static bool OpenWebPage(const std::string& url);
 
-    // True for bytes that start as a JPEG and declare at most kMaxIconSide
-    // pixels a side (read from the frame header before anything is decoded).
-    static bool IsAcceptableJpeg(const std::vector<std::uint8_t>& bytes);
-
 private:
     void OnClickInstall();
-    void ShowIcon(const std::vector<std::uint8_t>& bytes, bool fromServer);
-    void FetchIcon(int id);
     // Answers for an entry that is no longer shown are dropped.
     int shownSerial_ = 0;
 };
