@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/RunInstances.h"
 #include "engine/GameObject.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/AssetTypes.h"
@@ -34,9 +35,9 @@ int Depth(const engine::GameObject& go) {
 }
 }  // namespace
 
+// One per engine run; it hooks into that engine while UI exists.
 UISystem& UISystem::Get() {
-    static UISystem instance;
-    return instance;
+    return engine::RunInstance<UISystem>([] { return std::unique_ptr<UISystem>(new UISystem()); });
 }
 
 UISystem::UISystem()

@@ -211,7 +211,9 @@ TEST_F(TimeAndRoutines, InvokeAndCancelInvoke) {
 TEST_F(TimeAndRoutines, DelayedDestroy) {
     GameObject* doomed = te.world().CreateGameObject("doomed");
     engine::Handle<GameObject> h(doomed);
+    const std::size_t roots = te.world().roots().size();
     te.world().Destroy(doomed, 0.5f);
+    EXPECT_EQ(te.world().roots().size(), roots) << "no helper object in the scene";
     te.RunFrames(14);
     EXPECT_TRUE(h);
     te.RunFrames(2);
