@@ -1,7 +1,9 @@
 #include "sound/NumberGameTools.h"
 
 #include "assets/AssetManager.h"
+#include "core/GameConfig.h"
 #include "core/MyCoroutine.h"
+#include "data/settings/SettingManager.h"
 #include "engine/Audio.h"
 #include "sound/SoundManager.h"
 
@@ -10,6 +12,24 @@ std::string NumberGameTools::Folder(SE_TYPE sType) {
         case SE_TYPE::YUE: return "yue";
         case SE_TYPE::EN: return "en";
         default: return "cn";
+    }
+}
+
+NumberGameTools::SE_TYPE NumberGameTools::VoiceFor(SE_TYPE gameDefault) {
+    using V = GameConfig::VoiceType;
+    switch (static_cast<V>(SettingManager::inst().VoiceType)) {
+        case V::CN: return SE_TYPE::CN;
+        case V::YUE: return SE_TYPE::YUE;
+        case V::EN: return SE_TYPE::EN;
+        default: return gameDefault;
+    }
+}
+
+int NumberGameTools::NameVoiceId(SE_TYPE sType, int n) {
+    switch (sType) {
+        case SE_TYPE::YUE: return 40300000 + n;
+        case SE_TYPE::EN: return 40400000 + n;
+        default: return 40200000 + n;
     }
 }
 

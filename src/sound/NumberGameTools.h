@@ -16,6 +16,14 @@ public:
     enum class SE_TYPE { CN = 0, YUE = 1, EN = 2 };
 
     static void PlayNumberSe(int num, SE_TYPE sType);
+    // The language a game speaks in. The setting VoiceType COMMON (the
+    // default, and any value it does not know) keeps the game's own choice;
+    // CN, YUE and EN make every number, name and praise of the games that
+    // language. Read at each call, so a change applies at once.
+    static SE_TYPE VoiceFor(SE_TYPE gameDefault);
+    // The catalogue id of the spoken name of fruit or picture `n`:
+    // 40200000, 40300000 or 40400000 + n.
+    static int NameVoiceId(SE_TYPE sType, int n);
     // Waits `sec` seconds of game time, then plays `ac` as an effect.
     static engine::Routine playse(std::shared_ptr<engine::AudioClip> ac, float sec);
 

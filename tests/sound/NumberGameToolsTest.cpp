@@ -65,6 +65,24 @@ TEST_F(NumberGameToolsTest, LanguageFolders) {
     EXPECT_EQ(NumberGameTools::NumberPath(SE::EN, "30+"), "number/se/en/30+");
 }
 
+TEST_F(NumberGameToolsTest, TheVoiceSettingOverridesTheGamesLanguageExceptForCommon) {
+    using V = GameConfig::VoiceType;
+    const std::tuple<V, SE, SE> cases[] = {
+        {V::COMMON, SE::CN, SE::CN}, {V::COMMON, SE::EN, SE::EN}, {V::NONE, SE::YUE, SE::YUE},
+        {V::CN, SE::EN, SE::CN},     {V::YUE, SE::CN, SE::YUE},   {V::EN, SE::YUE, SE::EN},
+        {static_cast<V>(99), SE::YUE, SE::YUE}};
+    SettingManager& settings = SettingManager::inst();
+    const int kept = settings.VoiceType;
+    for (auto& [setting, gameDefault, spoken] : cases) {
+        settings.VoiceType = static_cast<int>(setting);
+        EXPECT_EQ(NumberGameTools::VoiceFor(gameDefault), spoken) << static_cast<int>(setting);
+    }
+    settings.VoiceType = kept;
+    EXPECT_EQ(NumberGameTools::NameVoiceId(SE::CN, 3), 40200003);
+    EXPECT_EQ(NumberGameTools::NameVoiceId(SE::YUE, 3), 40300003);
+    EXPECT_EQ(NumberGameTools::NameVoiceId(SE::EN, 20), 40400020);
+}
+
 TEST_F(NumberGameToolsTest, AMissingWordPlaysNothing) {
     engine::Log::SetStderrEnabled(false);
     NumberGameTools::PlayNumberSe(-4, SE::CN);
