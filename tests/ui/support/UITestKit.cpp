@@ -66,13 +66,10 @@ void InitUI() {
 UITest::UITest() {
     // Click cool-downs read the wall clock; it must follow the virtual one.
     e.engine().clock().SetWallClock({2024, 6, 1, 9, 0, 0, 0});
-    subscription_ = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view line) {
-        if (level >= engine::LogLevel::Warning) errors_.emplace_back(line);
-    });
     LinkBuiltResources(e.resourcesDir().path());
 }
 
-UITest::~UITest() { engine::Log::Unsubscribe(subscription_); }
+UITest::~UITest() = default;
 
 engine::GameObject* UITest::MakeSprite(const std::string& name, glm::vec2 pos, glm::ivec2 size, bool collider) {
     if (!engine::IsLive(testPanel_)) {
@@ -93,9 +90,7 @@ engine::GameObject* UITest::MakeSprite(const std::string& name, glm::vec2 pos, g
 }
 
 bool UITest::Logged(const std::string& part) const {
-    for (const auto& line : errors_)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
+    return errors_.Contains(part);
 }
 
 void UITest::TapAt(glm::vec2 screen) {
