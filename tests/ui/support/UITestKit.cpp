@@ -15,13 +15,8 @@
 #include "toolkit/Automation.h"
 #include "toolkit/UICamera.h"
 #include "ui/components/UIComponentTypes.h"
-#include "ui/overlay/BlackScreenUIManager.h"
-#include "ui/overlay/CgLoadingManager.h"
-#include "ui/overlay/CgMaskManager.h"
-#include "ui/overlay/MessageBoxManager.h"
 #include "ui/root/AllUIManager.h"
-#include "ui/root/MainUIManager.h"
-#include "ui/window/WindowManager.h"
+#include "ui/root/AppUI.h"
 
 namespace fs = std::filesystem;
 
@@ -43,24 +38,9 @@ void LinkBuiltResources(const fs::path& root) {
 
 void InitUI() {
     UIComponentTypes::Register();
-    AllUIManager::Init(true);
-    AllUIManager::AddPanel("MainUIManager", &MainUIManager::inst());
-    WindowManager::inst().SetCanDrag(false);
-    AllUIManager::AddPanel("WindowsManager", &WindowManager::inst());
-    AllUIManager::AddPanel("CgMaskManager", &CgMaskManager::inst());
-    AllUIManager::AddPanel("CgLoadingManager", &CgLoadingManager::inst());
-    AllUIManager::AddPanel("BlackScreen", &BlackScreenUIManager::inst());
-    AllUIManager::AddPanel("MessageBoxManager", &MessageBoxManager::inst());
-    AllUIManager::HidePanel(&MainUIManager::inst());
-    AllUIManager::SetDepths({{"MainUIManager", 10},
-                             {"WindowsManager", 28},
-                             {"CgMaskManager", 27},
-                             {"CgLoadingManager", 120},
-                             {"BlackScreen", 200},
-                             {"MessageBoxManager", 125}});
+    AppUI::Init();
     if (toolkit::UICamera* cam = AllUIManager::getUICamera())
         if (engine::Camera* c = cam->camera()) c->multiTouchEnabled = false;
-    WindowManager::inst().OpenMask();
 }
 
 UITest::UITest() {
