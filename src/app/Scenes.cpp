@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
 #include "games/fruit/pairs/PairsGames.h"
 #include "shell/root/GamePlatform.h"
@@ -19,6 +20,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     }
     RegisterFruitGames();
     RegisterPairsGames();
+    RegisterChessGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
