@@ -7,14 +7,12 @@ PairsRules::TapAction PairsRules::Tap(int index) {
     return TapAction::First;
 }
 
-PairsRules::Progress PairsRules::ClearPair(int picId, bool& dealCleared) {
+std::int64_t PairsRules::ClearPair(int picId, bool& dealCleared) {
     ++twain;
-    const std::int64_t voice = kNameVoiceBase + picId;
     // The deal on the board decides, not the grade: a kind with fewer
     // pictures than the grade asks for would otherwise never be cleared.
     dealCleared = twain >= dealPairs;
-    if (!dealCleared) return {voice, false};
-    return GradeCleared(voice);
+    return kNameVoiceBase + picId;
 }
 
 PairsRules::Progress PairsRules::GradeCleared(std::int64_t se) {

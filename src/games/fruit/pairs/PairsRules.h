@@ -44,9 +44,9 @@ public:
     }
     // What a tap on card `index` means; remembers a first card.
     TapAction Tap(int index);
-    // One more pair cleared: its name voice, or (the deal's last pair) GradeCleared.
-    // `dealCleared` tells which.
-    Progress ClearPair(int picId, bool& dealCleared);
+    // One more pair cleared; returns its name voice. `dealCleared` tells
+    // whether it was the deal's last pair (then GradeCleared follows).
+    std::int64_t ClearPair(int picId, bool& dealCleared);
     // A deal is cleared: count it, maybe move up a grade; `se` is the last
     // pair's voice, replaced by the praise when no grade follows.
     Progress GradeCleared(std::int64_t se);

@@ -133,12 +133,12 @@ void SameWindow::CheckIsSame(int index) {
         first->gameObject().SetActive(false);
         second->gameObject().SetActive(false);
         bool dealCleared = false;
-        Progress p = ClearPair(first->pd.picId, dealCleared);
+        const std::int64_t voice = ClearPair(first->pd.picId, dealCleared);
         ResetIndex(-1);
         if (dealCleared)
-            ShowWinUI(p.sound);
+            ShowWinUI(voice);
         else
-            SoundManager::inst().PlaySe(p.sound);
+            SoundManager::inst().PlaySe(voice);
         return;
     }
     ResetIndex(-1);
@@ -149,12 +149,12 @@ engine::Routine SameWindow::Reveal(int firstIndex, int secondIndex) {
     PicListItem* first = list->GetItem<PicListItem>(firstIndex);
     PicListItem* second = list->GetItem<PicListItem>(secondIndex);
     bool dealCleared = false;
-    Progress p;
+    std::int64_t voice = 0;
     const bool equal = first && second && first->pd.picId == second->pd.picId;
     if (equal) {
         first->gameObject().SetActive(false);
         second->gameObject().SetActive(false);
-        p = ClearPair(first->pd.picId, dealCleared);
+        voice = ClearPair(first->pd.picId, dealCleared);
     }
     ResetIndex(1);
     list->IsCanSelected = true;
@@ -162,9 +162,9 @@ engine::Routine SameWindow::Reveal(int firstIndex, int secondIndex) {
     SetActive(unSelecteFg.Get(), false);
     if (equal) {
         if (dealCleared)
-            ShowWinUI(p.sound);
+            ShowWinUI(voice);
         else
-            SoundManager::inst().PlaySe(p.sound);
+            SoundManager::inst().PlaySe(voice);
     }
 }
 
