@@ -1,7 +1,9 @@
 #include "games/fruit/pairs/SameWindow.h"
 
+#include "assets/AssetManager.h"
 #include "data/diagnostics/UtilsApplication.h"
 #include "data/tables/TableGameClassify.h"
+#include "engine/Texture.h"
 #include "games/fruit/pairs/PairsGames.h"
 #include "games/fruit/pairs/PicDataManager.h"
 #include "games/fruit/pairs/PicListItem.h"
@@ -65,6 +67,20 @@ void SameWindow::OnShow() {
     if (auto row = TableGameClassify::Inst().GetDataCs(std::to_string(launcherType))) SetText(title.Get(), row->gameName);
     Restart();
     RefreshGame();
+    StartCoroutine(WarmPictures(), "WarmPictures");
+}
+
+engine::Routine SameWindow::WarmPictures() {
+    // Only fruit pictures have a texture and a name voice for every id.
+    const int kind = IsMemory() ? picType : static_cast<int>(PicData::PicType::Pic);
+    const int pool = kind == static_cast<int>(PicData::PicType::Pic) ? PicData::PoolSize(kind) : 0;
+    for (int id = 1; id <= pool; ++id) {
+        co_await engine::NextFrame{};
+        PicData d;
+        d.picId = id;
+        AssetManager::LoadAsset<engine::Texture>(d.assetId());
+        SoundManager::inst().VoiceForAssetId(kNameVoiceBase + id);
+    }
 }
 
 void SameWindow::OnHide() {

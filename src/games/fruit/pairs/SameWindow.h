@@ -52,6 +52,9 @@ public:
 private:
     void OnTapItem(int index);
     engine::Routine Reveal(int first, int second);
+    // Loads the pictures and name voices a deal can hold, one a frame, so
+    // that no tap waits for a file and the caches are full from the start.
+    engine::Routine WarmPictures();
     // Columns and scale of the board for the number of cards.
     void LayOut(int cards);
     bool revealing_ = false;
