@@ -65,9 +65,13 @@ TEST_F(ChessWindowTest, PlayerOneWinsOnTheDiagonalAndYesStartsAgainWithPlayerOne
     EXPECT_EQ(Piece(w, 1), Small(2));
     Cells(w, {8});
     EXPECT_EQ(BoxText(), "恭喜玩家[苹果]获得胜利,是否重新开始?");
-    // The box lies on the board without a mask: the board ignores taps now.
+    // The box lies on the board without the full-screen mask: whatever
+    // reaches the board now is ignored, a tap as much as a click from code.
     Cells(w, {5});
+    w->list_chessZone->SetSelected(6);
     EXPECT_EQ(Piece(w, 5), "");
+    EXPECT_EQ(Piece(w, 6), "");
+    EXPECT_TRUE(w->go_ing1->activeSelf());
     Tap(&Box()->Btn1->gameObject());
     e.RunSeconds(0.5);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Piece(w, i), "");
