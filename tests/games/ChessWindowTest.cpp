@@ -123,6 +123,9 @@ TEST_F(ChessWindowTest, TheChooserOffersNineteenAndTheSwapRedrawsEveryPiece) {
     EXPECT_TRUE(w->go_SetIcon->activeSelf()) << "the chooser stays open";
     EXPECT_EQ(w->playerData->p1Tex, 7);
     EXPECT_EQ(Piece(w, 0), Small(7));
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(w->list_icons->GetItem(i)->gameObject().Find("sel")->activeSelf(), i == 5)
+            << "the frame marks player 1's picture, item " << i;
     Tap(&w->btn_closeSetIcon->gameObject());
     e.RunSeconds(0.5);
     EXPECT_FALSE(w->go_SetIcon->activeSelf());

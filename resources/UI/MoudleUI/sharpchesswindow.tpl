@@ -531,7 +531,7 @@
                   "BoxCollider": {
                     "size": [
                       250,
-                      80,
+                      110,
                       1
                     ]
                   }
@@ -775,6 +775,23 @@
                             "width": 104,
                             "height": 104,
                             "depth": 4
+                          }
+                        }
+                      ]
+                    },
+                    {
+                      "name": "sel",
+                      "layer": 5,
+                      "active": false,
+                      "components": [
+                        {
+                          "Sprite": {
+                            "atlas": "Common",
+                            "sprite": "select_frame",
+                            "width": 140,
+                            "height": 140,
+                            "depth": 5,
+                            "type": "Sliced"
                           }
                         }
                       ]

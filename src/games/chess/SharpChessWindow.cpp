@@ -19,6 +19,7 @@ namespace {
 constexpr std::int64_t kPictureBase = 30100000;
 constexpr const char* kItemTex = "item_tex_icon";
 constexpr const char* kItemTween = "tw_tex_icon";
+constexpr const char* kItemFrame = "item_sel";  // the frame on the chooser's current picture
 constexpr const char* kComputerInvoke = "ComputerMove";
 
 int AsInt(const std::any& data) {
@@ -142,10 +143,16 @@ void SharpChessWindow::init() {
     list_icons->OnItemInit = [](CgListItem* item) {
         if (engine::GameObject* icon = item->GetChildByName("tex_icon"))
             item->AddUIComponent(kItemTex, icon->GetComponent<toolkit::Texture>());
+        if (engine::GameObject* frame = item->GetChildByName("sel"))
+            item->AddUIComponent(kItemFrame, frame->GetComponent<toolkit::Sprite>());
     };
     list_icons->OnItemDisplay = [self](CgListItem* item, const std::any& data) {
-        if (SharpChessWindow* w = self.Get())
-            w->SetTexture(item->GetUIComponent<toolkit::Texture>(kItemTex), kPictureBase + AsInt(data));
+        SharpChessWindow* w = self.Get();
+        if (!w) return;
+        w->SetTexture(item->GetUIComponent<toolkit::Texture>(kItemTex), kPictureBase + AsInt(data));
+        // The child sees which fruit is theirs now.
+        w->SetActive(item->GetUIComponent<toolkit::Sprite>(kItemFrame),
+                     AsInt(data) == w->playerData->GetPlayerIcon(w->curSetPid));
     };
     list_icons->ClickItemEvent = [self](int index) {
         SharpChessWindow* w = self.Get();
@@ -211,6 +218,7 @@ void SharpChessWindow::OnChangeIcon(int pid) {
         ShowPictures();
     }
     RedrawBoard();
+    if (go_SetIcon && go_SetIcon->activeSelf()) list_icons->refresh();
 }
 
 void SharpChessWindow::RedrawBoard() { list_chessZone->SetData(game->zone.zones_list()); }
