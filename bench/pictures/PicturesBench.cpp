@@ -4,6 +4,7 @@
 // SDL_VIDEODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "PicturesPlay.h"
@@ -28,6 +29,7 @@ void BM_MemoryCardTurnFrame(benchmark::State& state) {
     w->RefreshGame();
     session.Seconds(0.5);
     int card = 0;
+    double worst = 0;
     for (auto _ : state) {
         PicListItem* item = w->list->GetItem<PicListItem>(card);
         if (!item->IsTurning()) {
@@ -42,8 +44,11 @@ void BM_MemoryCardTurnFrame(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         session.engine().RunFrame();
         const auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
     }
+    state.counters["worst_ms"] = worst * 1000;
 }
 BENCHMARK(BM_MemoryCardTurnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
