@@ -258,6 +258,18 @@ TEST_F(PairsWindowTest, FindThePairGoesThroughThreeGradesToTheResultAndReplays) 
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(Card(w, i)->gameObject().activeSelf());
 }
 
+TEST_F(PairsWindowTest, ATapFasterThanTheCoolDownIsDropped) {
+    SameWindow* w = Open(1);
+    TapCard(w, 0);
+    e.RunSeconds(0.1);
+    TapCard(w, 0);  // within half a second: not a second tap
+    EXPECT_TRUE(FaceUp(w, 0));
+    EXPECT_EQ(w->prevIndex, 0);
+    e.RunSeconds(0.5);
+    TapCard(w, 0);
+    EXPECT_FALSE(FaceUp(w, 0)) << "a real second tap deselects";
+}
+
 TEST_F(PairsWindowTest, MemoryCardsLieFaceDownWithTheirPictureOutOfSight) {
     SameWindow* w = Open(3);
     ASSERT_NE(w, nullptr);
@@ -335,7 +347,18 @@ TEST_F(PairsWindowTest, MemoryGoesToTheResultWindow) {
     SameWindow* w = Open(3);
     ClearDeal(w);
     ClearDeal(w);
-    EXPECT_EQ(CardCount(w), 18);
+    ASSERT_EQ(CardCount(w), 18);
+    // Eighteen cards for small fingers, all on the 1280 x 720 screen at once.
+    for (int i = 0; i < 18; ++i) {
+        auto r = toolkit::ScreenRectOf(Card(w, i)->gameObject());
+        ASSERT_TRUE(r);
+        EXPECT_GE(r->z, 96.0f) << "card " << i;
+        EXPECT_GE(r->w, 96.0f) << "card " << i;
+        EXPECT_GE(r->x, 0.0f);
+        EXPECT_GE(r->y, 130.0f) << "below the title";
+        EXPECT_LE(r->x + r->z, 1280.0f);
+        EXPECT_LE(r->y + r->w, 720.0f);
+    }
     ClearDeal(w);
     EXPECT_NE(TopWindow<EndWindow>(), nullptr);
 }
