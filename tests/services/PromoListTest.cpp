@@ -15,15 +15,10 @@
 
 namespace {
 
+using promotest::Ids;
 using promotest::ListText;
 using promotest::Record;
 using Mgr = InterpolateNewMgr;
-
-std::vector<int> Ids(const std::vector<InterpolateNew>& list) {
-    std::vector<int> ids;
-    for (auto& e : list) ids.push_back(e.id);
-    return ids;
-}
 
 InterpolateNewList Parsed(const std::string& text) {
     auto list = InterpolateNewList::Parse(text);

@@ -31,6 +31,8 @@ class Playroom:
              "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=open(os.path.join(workdir, "log.txt"), "wb"), cwd=workdir)
+        self.out = self.proc.stdout.fileno()
+        self.pending = b""
 
     def write(self, line):
         self.proc.stdin.write((line + "\n").encode("utf-8"))
@@ -39,13 +41,18 @@ class Playroom:
         return self.count
 
     def answer(self):
-        ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT)
-        if not ready:
-            raise RuntimeError("no answer from the program")
-        line = self.proc.stdout.readline().decode("utf-8")
-        if not line:
-            raise RuntimeError("the program ended; its log is in " + self.workdir)
-        return line.rstrip("\n")
+        # Our own line buffer: select() on a buffered reader would miss answers
+        # that an earlier readline already pulled in.
+        while b"\n" not in self.pending:
+            ready, _, _ = select.select([self.out], [], [], ANSWER_TIMEOUT)
+            if not ready:
+                raise RuntimeError("no answer from the program")
+            chunk = os.read(self.out, 65536)
+            if not chunk:
+                raise RuntimeError("the program ended; its log is in " + self.workdir)
+            self.pending += chunk
+        line, _, self.pending = self.pending.partition(b"\n")
+        return line.decode("utf-8")
 
     def send(self, line):
         """Runs one command; returns the answer once the command has completed."""
