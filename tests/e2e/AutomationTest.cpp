@@ -13,6 +13,7 @@
 #include "AppRun.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -60,13 +61,10 @@ TEST_F(AutomationTest, OneSeedRepeatsTheRunAnotherSeedDealsAnother) {
 }
 
 TEST_F(AutomationTest, TheLogFirstNamesTheSeed) {
-    std::vector<std::string> lines;
-    struct Subscription {
-        int id;
-        ~Subscription() { engine::Log::Unsubscribe(id); }
-    } listen{engine::Log::Subscribe([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); })};
+    testsupport::LogCapture log;
     ASSERT_EQ(RunScript("frames 1\n", {"--seed", "4294967295"}), 0);
     ASSERT_EQ(RunScript("frames 1\n"), 0);  // AppRun's own seed
+    const std::vector<std::string>& lines = log.lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "seed 4294967295");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "seed 1"), 1);
@@ -85,7 +83,7 @@ TEST_F(AutomationTest, TheDumpListsWindowsByClassAndWhereToTap) {
     EXPECT_EQ(menu["windows"], nlohmann::json::array({"MainScenesWindow"}));
     EXPECT_EQ(fruits["windows"], nlohmann::json::array({"MainScenesWindow", "FruitWindow"}));
     EXPECT_EQ(menu["scene"], "Main");
-    EXPECT_GT(fruits["time"].get<double>(), menu["time"].get<double>());
+    EXPECT_GT(fruits["frame"].get<int>(), menu["frame"].get<int>());
 
     nlohmann::json first;
     for (const auto& o : menu["objects"])
