@@ -320,16 +320,17 @@
                       "Sprite": {
                         "atlas": "Common",
                         "sprite": "dot",
-                        "width": 64,
-                        "height": 64,
-                        "depth": 6
+                        "width": 68,
+                        "height": 68,
+                        "depth": 6,
+                        "autoResizeBoxCollider": false
                       }
                     },
                     {
                       "BoxCollider": {
                         "size": [
-                          64,
-                          64,
+                          96,
+                          96,
                           1
                         ]
                       }
