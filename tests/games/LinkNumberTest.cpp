@@ -28,11 +28,16 @@
 #include "toolkit/Tweens.h"
 #include "toolkit/Label.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class LinkNumberTest : public shelltest::ShellTest {
 protected:
     LinkNumberTest() {
+        // The pictures are read once a run; each test reads the shipped file afresh.
+        LinkPointManager::inst().path = "LinkPoint/models";
+        LinkPointManager::inst().isInit = false;
         RegisterNumberBookGames();
         SettingManager::inst().SetIsOpenSe(true);
     }
@@ -192,6 +197,18 @@ TEST_F(LinkNumberTest, TheArrowsWrapInBothDirections) {
     EXPECT_EQ(Game()->points.size(), LinkPointManager::inst().GetCp(1)->points.size());
 }
 
+TEST_F(LinkNumberTest, ASecondArrowTapWithinTheCoolDownIsDropped) {
+    LinkNumberWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Tap(&w->btn_right->gameObject());
+    e.RunSeconds(0.2);
+    Tap(&w->btn_right->gameObject());
+    EXPECT_EQ(Game()->curId, 1);
+    e.RunSeconds(0.6);
+    Tap(&w->btn_right->gameObject());
+    EXPECT_EQ(Game()->curId, 2);
+}
+
 TEST_F(LinkNumberTest, PointsAndLinesGoBackToTheirPoolsPictureAfterPicture) {
     ASSERT_NE(Open(), nullptr);
     std::size_t most = 0;
@@ -230,6 +247,53 @@ TEST_F(LinkNumberTest, WithoutAnyPlayablePictureTheWindowSaysSoAndCloses) {
     for (auto* label : world().FindObjectsOfType<toolkit::Label>()) said |= label->text() == LinkNumberWindow::NO_PICTURES;
     EXPECT_TRUE(said) << "the box says why";
     EXPECT_EQ(services->Count("banner-show"), services->Count("banner-hide"));
+}
+
+// A copy of the resources root whose model file has broken pictures.
+class BrokenModelsTest : public LinkNumberTest {
+protected:
+    static std::string Broken() {
+        std::ifstream in(std::string(ACORN_TEST_RESOURCES_DIR) + "/LinkPoint/models.txt");
+        nlohmann::ordered_json models = nlohmann::ordered_json::parse(in);
+        auto& list = models["models"];
+        list[0]["path"] = "LinkPoint/pic/no_such_picture";  // a picture with no texture
+        list[1]["points"] = nlohmann::ordered_json::array();  // no points
+        list[2]["points"][3].erase("y");                      // a point without y
+        return models.dump(1);
+    }
+};
+
+TEST_F(BrokenModelsTest, BrokenPicturesAreLeftOutWithOneLineEachAndTheRestPlay) {
+    shelltest::LogLines log;
+    const auto lines = [&] {
+        int n = 0;
+        for (auto& l : log.lines) n += l.second.rfind("LinkPoint/models", 0) == 0;
+        return n;
+    };
+    LinkPointManager::inst().InitFromText(Broken(), [](const std::string& path) {
+        return std::ifstream(std::string(ACORN_TEST_RESOURCES_DIR) + "/" + path + ".png").good();
+    });
+    EXPECT_EQ(lines(), 3);
+    EXPECT_EQ(LinkPointManager::inst().Count(), 7);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Game()->lps->path, "LinkPoint/pic/house") << "the first good picture opens";
+    LinkAll();
+    EXPECT_TRUE(Game()->isEnd());
+    EXPECT_EQ(lines(), 3) << "nothing more is logged while playing";
+}
+
+TEST_F(LinkNumberTest, TheModelFileIsReadFromTheResourcesAndMissingPicturesAreLeftOut) {
+    shelltest::LogLines log;
+    LinkPointManager& m = LinkPointManager::inst();
+    m.isInit = false;
+    m.Init();
+    EXPECT_EQ(m.Count(), 10);
+    EXPECT_EQ(log.Errors(), 0);
+    m.path = "LinkPoint/no_such_file";
+    m.isInit = false;
+    m.Init();
+    EXPECT_EQ(m.Count(), 0);
+    EXPECT_EQ(log.Errors(), 2) << "the loader's line and ours";
 }
 
 // --- the shipped pictures ---

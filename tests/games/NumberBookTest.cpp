@@ -20,6 +20,8 @@
 #include "toolkit/Sprite.h"
 #include "toolkit/Texture.h"
 #include "ui/components/list/CgListView.h"
+#include "ui/overlay/CgMessagerBox.h"
+#include "ui/overlay/MessageBoxManager.h"
 
 namespace {
 
@@ -237,6 +239,44 @@ TEST_F(MiddleNumberTest, ClosingMidFeedbackStopsTheRoutine) {
     EXPECT_FALSE(game);
     e.RunSeconds(2);  // the feedback would have asked the next question
     EXPECT_EQ(TopWindow<EndWindow>(), nullptr);
+}
+
+TEST_F(MiddleNumberTest, ASecondTapWithinTheCoolDownIsDropped) {
+    MiddleNumberWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    toolkit::Sprite* wrong = AWrongButton(w);
+    Tap(&wrong->gameObject());
+    e.RunSeconds(1.6);  // the feedback is over, but
+    StopSounds();
+    Tap(&wrong->gameObject());
+    EXPECT_TRUE(PlayingId(MiddleNumberWindow::kWrongSound)) << "a tap after the cool-down counts";
+    e.RunSeconds(1.6);
+    StopSounds();
+    Tap(&wrong->gameObject());
+    e.RunSeconds(0.2);
+    Tap(&ButtonShowing(w, w->rightAns())->gameObject());
+    EXPECT_FALSE(Playing(Number("cn", w->rightAns()))) << "locked by the first tap's feedback";
+}
+
+TEST_F(MiddleNumberTest, TheBackKeyMidQuestionAsksAndNoKeepsTheQuestion) {
+    MiddleNumberWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int right = w->rightAns();
+    Key(engine::KeyCode::Escape);
+    CgMessagerBox* box = MessageBoxManager::inst().CurrentMsgBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ContentHasBtn->text(), "是否退出游戏");
+    Tap(&ButtonShowing(w, right)->gameObject());
+    EXPECT_EQ(w->curQuestion(), 1) << "the box covers the game";
+    EXPECT_TRUE(w->isCanAns());
+    Tap(&box->Btn2->gameObject());  // "不"
+    e.RunSeconds(0.6);
+    EXPECT_EQ(MessageBoxManager::inst().CurrentMsgBox(), nullptr);
+    EXPECT_EQ(TopWindow<MiddleNumberWindow>(), w);
+    EXPECT_EQ(w->rightAns(), right);
+    StopSounds();
+    Tap(&ButtonShowing(w, right)->gameObject());
+    EXPECT_TRUE(Playing(Number("cn", right))) << "the same question, still open";
 }
 
 TEST_F(MiddleNumberTest, ACantoneseVoiceSettingSpeaksCantonese) {
