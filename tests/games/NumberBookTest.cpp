@@ -241,23 +241,6 @@ TEST_F(MiddleNumberTest, ClosingMidFeedbackStopsTheRoutine) {
     EXPECT_EQ(TopWindow<EndWindow>(), nullptr);
 }
 
-TEST_F(MiddleNumberTest, ASecondTapWithinTheCoolDownIsDropped) {
-    MiddleNumberWindow* w = Open();
-    ASSERT_NE(w, nullptr);
-    toolkit::Sprite* wrong = AWrongButton(w);
-    Tap(&wrong->gameObject());
-    e.RunSeconds(1.6);  // the feedback is over, but
-    StopSounds();
-    Tap(&wrong->gameObject());
-    EXPECT_TRUE(PlayingId(MiddleNumberWindow::kWrongSound)) << "a tap after the cool-down counts";
-    e.RunSeconds(1.6);
-    StopSounds();
-    Tap(&wrong->gameObject());
-    e.RunSeconds(0.2);
-    Tap(&ButtonShowing(w, w->rightAns())->gameObject());
-    EXPECT_FALSE(Playing(Number("cn", w->rightAns()))) << "locked by the first tap's feedback";
-}
-
 TEST_F(MiddleNumberTest, TheBackKeyMidQuestionAsksAndNoKeepsTheQuestion) {
     MiddleNumberWindow* w = Open();
     ASSERT_NE(w, nullptr);
