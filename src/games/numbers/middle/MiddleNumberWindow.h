@@ -16,8 +16,12 @@ public:
     float showTime = 1.5f;
 
     bool isCanAns() const { return round.isCanAns; }
+    int maxQuestion() const { return round.maxQuestion; }
     int curQuestion() const { return round.curQuestion; }
     int rightAns() const { return round.rightAns; }
+    int ansNum1() const { return round.answers[0]; }
+    int ansNum2() const { return round.answers[1]; }
+    int ansNum3() const { return round.answers[2]; }
     int rind() const { return round.rind; }
 
     void init() override;
