@@ -1,5 +1,6 @@
 // The pictures of the number games for scripts/screens: runs only when
-// ACORN_SCREENS_DIR names the folder to write them to.
+// ACORN_SCREENS_DIR names the folder to write them to. Its script plays from
+// the screen with the player's commands (NumberPlay.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include "NumberPlay.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
-#include "util/UtilsRandom.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ TEST(Screens, NumberGames) {
     testsupport::TempDir data{"acorn-screens"};
     e2e::AppRun run(data.path());
     run.SetUp([](app::ScriptRunner& runner) { e2e::AddNumberPlayCommands(runner); });
-    UtilsRandom::Seed(1);
-    EXPECT_EQ(run.Run("number_screens"), 0);
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/numbers.txt"), 0);
     for (std::string name : {"number_book", "number_detail", "middle_number", "middle_number_wrong", "link_numbers"})
         EXPECT_TRUE(std::filesystem::exists(name + ".png")) << name;
     for (int i = 0; i < 10; ++i)
