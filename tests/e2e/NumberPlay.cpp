@@ -239,7 +239,7 @@ void AddNumberPlayCommands(app::ScriptRunner& runner) {
     runner.RegisterCommand("expect-lines", 1, 1, [](app::ScriptRunner::Context& ctx) {
         const auto seen = Look(ctx.runner, ctx.engine);
         int lines = 0;
-        for (const Seen& s : seen) lines += EndsWith(s.path, "LinkNumberWindow/content/game/lines/line");
+        for (const Seen& s : seen) lines += Contains(s.path, "LinkNumberWindow/content/game/lines/line");
         if (std::to_string(lines) != ctx.command.args[0])
             ctx.Fail(std::to_string(lines) + " lines drawn, expected " + ctx.command.args[0]);
     });

@@ -110,6 +110,8 @@ void LinkPointGame::Link(LinkPoint* p) {
         engine::GameObject* go = GameObjectPoolManager::inst().GetGameObjectFromPool(lineSource.Get(), kLinePool,
                                                                                      lineParent.Get());
         if (auto* line = go ? go->GetComponent<toolkit::Sprite>() : nullptr) {
+            // Line k runs from point k to point k + 1.
+            go->SetName("line" + std::to_string(from->id + 1));
             LinkLineUtil::Link(line, from->transform().localPosition(), p->transform().localPosition());
             // The line grows from the last point to its full length.
             const int length = line->width();
