@@ -16,7 +16,6 @@ struct Seen {
     std::string path;
     glm::vec4 rect{0};
     std::optional<std::string> text;
-    std::optional<std::string> texture;
     glm::vec2 centre() const { return {rect.x + rect.z / 2, rect.y + rect.w / 2}; }
 };
 
@@ -41,7 +40,6 @@ std::vector<Seen> Look(app::ScriptRunner& runner, engine::Engine& engine) {
         if (auto r = RectOf(o)) s.rect = *r;
         for (const auto& c : o.value("components", nlohmann::ordered_json::array())) {
             if (c.contains("text") && c["text"].is_string()) s.text = c["text"].get<std::string>();
-            if (c.contains("texture") && c["texture"].is_string()) s.texture = c["texture"].get<std::string>();
         }
         out.push_back(std::move(s));
     }
@@ -235,18 +233,6 @@ void AddNumberPlayCommands(app::ScriptRunner& runner) {
             }
             return true;
         });
-    });
-    runner.RegisterCommand("expect-lines", 1, 1, [](app::ScriptRunner::Context& ctx) {
-        const auto seen = Look(ctx.runner, ctx.engine);
-        int lines = 0;
-        for (const Seen& s : seen) lines += Contains(s.path, "LinkNumberWindow/content/game/lines/line");
-        if (std::to_string(lines) != ctx.command.args[0])
-            ctx.Fail(std::to_string(lines) + " lines drawn, expected " + ctx.command.args[0]);
-    });
-    runner.RegisterCommand("expect-dots", 1, 1, [](app::ScriptRunner::Context& ctx) {
-        const int dots = static_cast<int>(Dots(Look(ctx.runner, ctx.engine)).size());
-        if (std::to_string(dots) != ctx.command.args[0])
-            ctx.Fail(std::to_string(dots) + " dots on screen, expected " + ctx.command.args[0]);
     });
 }
 

@@ -8,8 +8,9 @@
 //                          hint's two numbers (or one that does not)
 //   link-point N           the dot labelled N
 //   link-all               every dot in the order of their labels
-//   expect-lines N         N lines drawn on the link picture
-//   expect-dots N          N dots on the link picture
+//
+// The screens script uses them (screens/numbers.txt); the scenarios of
+// these games are played from outside (driver/play_number_games.py).
 #include "app/ScriptRunner.h"
 
 namespace e2e {
