@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """An outside driver playing the middle number and link the numbers through
 live mode, from what each dump shows, as a child would: it reads the two
-numbers of the hint and taps the button showing the one between them; it
+numbers of the hint and taps the button showing the one between them
+(round after round, until a question with 1 in the gap has come up); it
 taps the blue dot, the one marked next.
 
     play_number_games.py PROGRAM RESOURCES
@@ -14,7 +15,8 @@ import sys
 import tempfile
 
 ANSWER_TIMEOUT = 120  # seconds; a safety bound, not a measurement
-SEED = 8  # its first middle-number question has 1 in the gap
+SEED = 7
+MAX_ROUNDS = 20
 MENU = "AllUI/Windows/mainScene/"
 MIDDLE = "AllUI/Windows/MiddleNumberWindow/content/"
 LINK = "AllUI/Windows/LinkNumberWindow/content/"
@@ -132,18 +134,28 @@ def play_middle(app, check):
     open_game(app, "中间数")
     s = app.look()
     check(s.windows[-1:] == ["MiddleNumberWindow"], "the middle number opened: %r" % s.windows)
-    check((s.text(MIDDLE + "text_1"), s.text(MIDDLE + "text_2")) == ("0", "2"), "for 1 the hint reads 0 and 2")
+    first = s.text(MIDDLE + "text_1")
     answer_middle(app, right=False)
     app.must("wait 1.7")
-    check(app.look().text(MIDDLE + "text_1") == "0", "a wrong answer keeps the question")
-    for again in (True, False):
+    check(app.look().text(MIDDLE + "text_1") == first, "a wrong answer keeps the question")
+    # Rounds of eight until a question has 1 in the gap (a fixed seed makes
+    # the count fixed; the bound only guards against a broken draw).
+    hints = set()
+    for played in range(1, MAX_ROUNDS + 1):
         for _ in range(8):
+            s = app.look()
+            hints.add((s.text(MIDDLE + "text_1"), s.text(MIDDLE + "text_2")))
             answer_middle(app)
             app.must("wait 2.1")
         s = app.look()
         check(s.windows[-1:] == ["EndWindow"], "eight right answers bring the result: %r" % s.windows)
+        again = ("0", "2") not in hints or played == 1
         app.tap(s.get("AllUI/Windows/endwindow/obj_Parent/" + ("btn_again" if again else "btn_return")))
         app.must("wait 0.6")
+        if not again:
+            break
+    check(("0", "2") in hints, "for 1 the hint reads 0 and 2")
+    check(not any(int(a) + 2 != int(b) for a, b in hints), "every hint is two apart: %r" % sorted(hints))
     check(app.look().windows == ["MainScenesWindow"], "return goes back to the menu")
 
 
