@@ -215,10 +215,13 @@ TEST_F(LinkNumberTest, PointsAndLinesGoBackToTheirPoolsPictureAfterPicture) {
     for (auto& lps : LinkPointManager::inst().lk_lvs) most = std::max(most, lps.points.size());
     for (int k = 0; k < 50; ++k) {
         LinkAll();
+        ASSERT_TRUE(Game()->isEnd()) << "picture " << k;
         Game()->OnNext();
     }
-    EXPECT_LE(PooledObjects(LinkPointGame::kPointPool), static_cast<int>(most));
-    EXPECT_LE(PooledObjects(LinkPointGame::kLinePool), static_cast<int>(most) - 1);
+    EXPECT_EQ(PooledObjects(LinkPointGame::kPointPool), static_cast<int>(most));
+    EXPECT_EQ(PooledObjects(LinkPointGame::kLinePool), static_cast<int>(most) - 1);
+    e.RunSeconds(3.5);
+    EXPECT_EQ(TopWindow<CommonNextWindow>(), nullptr) << "no continue window left over from the last picture";
 }
 
 TEST_F(LinkNumberTest, ACantoneseVoiceSettingSpeaksCantonese) {

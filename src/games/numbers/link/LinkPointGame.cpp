@@ -35,6 +35,9 @@ void LinkPointGame::StartGame(int i) {
 }
 
 void LinkPointGame::StartGame() {
+    // A picture started another way than through the continue window must
+    // not get the last one's continue window.
+    StopCoroutine("ShowNextLater");
     lps = LinkPointManager::inst().GetCp(curId);
     GameObjectPoolManager& pools = GameObjectPoolManager::inst();
     pools.ReturnAllObjes(kPointPool);
