@@ -62,6 +62,12 @@ std::string ListText(const std::vector<std::string>& records) {
     return text + "]}";
 }
 
+std::vector<int> Ids(const std::vector<InterpolateNew>& list) {
+    std::vector<int> ids;
+    for (const auto& e : list) ids.push_back(e.id);
+    return ids;
+}
+
 std::vector<unsigned char> Jpeg(int side) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 240, 160, 40));

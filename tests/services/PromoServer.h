@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "services/promo/InterpolateNew.h"
+
 namespace promotest {
 
 class PromoServer {
@@ -30,6 +32,8 @@ private:
 std::string Record(int id, int weight, const std::string& pos = "[0,1,2]", const std::string& filterApp = "[]",
                    int state = 0, const std::string& link = "");
 std::string ListText(const std::vector<std::string>& records);
+// The ids of a list, in order.
+std::vector<int> Ids(const std::vector<InterpolateNew>& list);
 // A real JPEG of `side` pixels.
 std::vector<unsigned char> Jpeg(int side);
 // Writes the list for the Google platform and a JPEG icon per id.

@@ -16,32 +16,26 @@
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
 #include "services/promo/PromoCache.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 #include "toolkit/Texture.h"
 
 namespace {
 
+using promotest::Ids;
 using promotest::ListText;
 using promotest::PromoServer;
 using promotest::Record;
 using Mgr = InterpolateNewMgr;
 
-std::vector<int> Ids(const std::vector<InterpolateNew>& list) {
-    std::vector<int> ids;
-    for (auto& e : list) ids.push_back(e.id);
-    return ids;
-}
-
 class PromoServerTest : public ::testing::Test {
 protected:
     PromoServerTest() {
-        engine::Log::SetStderrEnabled(false);
         promotest::MakeSampleFolder(site.path(), ListText({Record(1, 30), Record(2, 10), Record(3, 20, "[1]", "[2]")}),
                                     {1, 2});
         Mgr::inst().fetchTimeoutSeconds = 10;
     }
-    ~PromoServerTest() override { engine::Log::SetStderrEnabled(true); }
 
     // Starts fetching from `server` and runs frames until the manager is done
     // (bounded by wall time: the server answers in real time).
@@ -60,9 +54,20 @@ protected:
         ASSERT_TRUE(done()) << "gave up waiting";
     }
 
+    // One entry of a page, with an icon widget; `loaded` counts its icons.
+    InterpolateNewComponent* Entry() {
+        engine::GameObject* go = e.world().CreateGameObject("Entry");
+        auto* entry = go->AddComponent<InterpolateNewComponent>();
+        entry->rawImg = e.world().CreateGameObject("Icon", go)->AddComponent<toolkit::Texture>();
+        entry->OnLoadedImg = [this] { ++loaded; };
+        return entry;
+    }
+
+    testsupport::LogCapture quiet;
     testsupport::TempDir site{"acorn-promo"};
     testsupport::TestEngine e{{.sdl = true}};
     int inits = 0;
+    int loaded = 0;
 };
 
 TEST_F(PromoServerTest, TheServersListIsShownSortedFilteredAndKept) {
@@ -129,18 +134,14 @@ TEST_F(PromoServerTest, AHangingServerTimesOutWhileFramesKeepRunning) {
 TEST_F(PromoServerTest, IconsAreFetchedOnceAndKeptUntilTheListChanges) {
     PromoServer server(site.path());
     Fetch(server.Url());
-    engine::GameObject* go = e.world().CreateGameObject("Entry");
-    auto* icon = e.world().CreateGameObject("Icon", go)->AddComponent<toolkit::Texture>();
-    auto* entry = go->AddComponent<InterpolateNewComponent>();
-    entry->rawImg = icon;
-    int loaded = 0;
-    entry->OnLoadedImg = [&] { ++loaded; };
+    auto* entry = Entry();
+    toolkit::Texture* icon = entry->rawImg.Get();
     entry->SetData(Mgr::inst().appList[0]);
     RunUntil([&] { return loaded == 1; });
     EXPECT_NE(icon->mainTexture(), nullptr);
     EXPECT_TRUE(PromoCache::ForThisRun().Icon(2).has_value());
 
-    // Kept: shown at once, with the server gone.
+    // Kept: shown at once, without a fetch.
     entry->SetData(Mgr::inst().appList[0]);
     EXPECT_EQ(loaded, 2);
 
@@ -153,12 +154,8 @@ TEST_F(PromoServerTest, AnIconThatIsNotAJpegChangesNothing) {
     PromoServer server(site.path());
     Fetch(server.Url());
     std::ofstream(site.path() / "InterpolateIcon/2.jpg") << "<html>not a picture</html>";
-    engine::GameObject* go = e.world().CreateGameObject("Entry");
-    auto* icon = e.world().CreateGameObject("Icon", go)->AddComponent<toolkit::Texture>();
-    auto* entry = go->AddComponent<InterpolateNewComponent>();
-    entry->rawImg = icon;
-    int loaded = 0;
-    entry->OnLoadedImg = [&] { ++loaded; };
+    auto* entry = Entry();
+    toolkit::Texture* icon = entry->rawImg.Get();
     entry->SetData(Mgr::inst().appList[0]);
     e.RunFrames(1);
     RunUntil([&] { return e.engine().web().Pending() == 0; });
