@@ -4,6 +4,7 @@
 #include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
 #include "games/fruit/pairs/PairsGames.h"
+#include "games/numbers/book/NumberBookGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
@@ -22,6 +23,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     RegisterFruitGames();
     RegisterPairsGames();
     RegisterChessGames();
+    RegisterNumberBookGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
