@@ -2,6 +2,8 @@
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "games/fruit/FruitGames.h"
+#include "games/fruit/drag/FruitDragGame.h"
+#include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -17,6 +19,8 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
         return "Gallery";
     }
     RegisterFruitGames();
+    RegisterFruitDragGame();
+    RegisterNumberPuzzleGame();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");

@@ -1,0 +1,185 @@
+#include "games/fruit/drag/FruitDragWindow.h"
+
+#include <string>
+
+#include "data/diagnostics/UtilsApplication.h"
+#include "data/tables/TablePlaneAsset.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "games/fruit/drag/FruitDragGame.h"
+#include "shell/PlatformTool.h"
+#include "shell/ShellServices.h"
+#include "shell/result/EndWindow.h"
+#include "sound/NumberGameTools.h"
+#include "sound/SoundManager.h"
+#include "ui/widget/UtilsWidget.h"
+#include "ui/window/WindowInst.h"
+#include "util/UtilsArray.h"
+
+FruitDragWindow* FruitDragWindow::inst() {
+    RegisterFruitDragTypes();
+    return LoadWindowByPath(inst_, UIPath);
+}
+
+FruitDragWindow::FruitDragWindow() : guide_(static_cast<int>(PlatformTool::GameType::TuoShuiGuo)) {}
+FruitDragWindow::~FruitDragWindow() = default;
+
+void FruitDragWindow::init() {
+    indexs.clear();
+    for (int i = 0; i < count; ++i) indexs.push_back(i);
+}
+
+void FruitDragWindow::OnShow() {
+    if (toolkit::Tweener* t = tw.Get()) t->SetEnabled(false);
+    curTimes = 0;
+    PlayNewGame();
+    ShellServices::Get().ShowBanner(ShellServices::kAdmob);
+    UtilsApplication::ScreenNeverSleep();
+}
+
+void FruitDragWindow::OnHide() {
+    taps_.PutDown();
+    ShellServices::Get().HideBanner(ShellServices::kAdmob);
+    UtilsApplication::ResetScreenSleep();
+}
+
+void FruitDragWindow::ReplayGame() {
+    curTimes = 0;
+    PlayNewGame();
+}
+
+void FruitDragWindow::ClearBoard() {
+    taps_.PutDown();
+    for (engine::GameObject* parent : {drags.Get(), drops.Get()}) {
+        if (!parent) continue;
+        for (engine::GameObject* child : parent->children()) child->world().Destroy(child);
+    }
+    dragLists.clear();
+    dropLists.clear();
+}
+
+void FruitDragWindow::PlayNewGame() {
+    ClearBoard();
+    std::vector<std::string> keys;
+    for (auto& [key, row] : TablePlaneAsset::Inst().AllDataCsBases()) keys.push_back(key);
+    UtilsArray::getRandomFromArray(keys);
+    UtilsArray::getRandomFromArray(indexs);
+    const int n = std::min<int>(count, static_cast<int>(keys.size()));
+    if (n < count)
+        engine::Log::Error("拖水果: the plane asset table has " + std::to_string(keys.size()) + " records, a board needs " +
+                           std::to_string(count));
+    const int step = count > 0 ? 450 / count : 0;
+    const int top = 40 - step;
+    for (int i = 0; i < n; ++i) {
+        auto record = TablePlaneAsset::Inst().GetDataCs(keys[static_cast<std::size_t>(i)]);
+        if (!record) continue;
+        DragDrogItemData fruit;
+        fruit.assetId = record->asset;
+        fruit.typeInt = record->id;
+        fruit.isDrag = true;
+        fruit._color = {1, 1, 1, 1};
+        fruit.originPosition = {0, static_cast<float>(top + i * step)};
+        DragDrogItemData shadow = fruit;
+        shadow.isDrag = false;
+        const int row = i < static_cast<int>(indexs.size()) ? indexs[static_cast<std::size_t>(i)] : i;
+        shadow.originPosition = {0, static_cast<float>(top + row * step)};
+        if (DragDrogItem* f = DragDrogItem::Create(&fruit, drags.Get(), 10)) dragLists.emplace_back(f);
+        if (DragDrogItem* s = DragDrogItem::Create(&shadow, drops.Get(), 10)) dropLists.emplace_back(s);
+    }
+    engine::Handle<FruitDragWindow> self(this);
+    for (auto& h : dragLists) {
+        DragDrogItem* f = h.Get();
+        engine::Handle<DragDrogItem> fh(f);
+        f->OnDragEnd = [self, fh] {
+            if (self && fh) self->OnFruitReleased(fh.Get());
+        };
+        f->OnFullEnd = [self, fh] {
+            if (self && fh) self->OnFruitFitted(fh.Get());
+        };
+        if (CgUIDragFollowComponent* follow = f->follow()) {
+            follow->DoDragStart = [self] {
+                if (self) self->taps_.PutDown();
+            };
+            follow->DoDragCancel = [fh](glm::vec3 start) {
+                if (DragDrogItem* item = fh.Get()) item->GlideTo(start);
+            };
+            follow->DoClick = [self, fh] {
+                if (self && fh) self->OnPieceTapped(fh.Get());
+            };
+        }
+    }
+    for (auto& h : dropLists) {
+        engine::Handle<DragDrogItem> sh(h.Get());
+        UtilsWidget::SetOnClick(h->gameObject().GetComponent<engine::BoxCollider>(),
+                                Callback<engine::GameObject*>([self, sh](engine::GameObject*) {
+                                    if (self && sh) self->OnPieceTapped(sh.Get());
+                                }));
+    }
+    ShowGuide();
+}
+
+void FruitDragWindow::ShowGuide() {
+    if (!isFirstBoard() || dragLists.empty() || dropLists.empty()) return;
+    DragDrogItem* first = dragLists.front().Get();
+    DragDrogItem* target = dropLists.front().Get();
+    if (!first || !target) return;
+    guide_.Show(this, first->texture.Get(), &target->gameObject());
+}
+
+void FruitDragWindow::OnFruitReleased(DragDrogItem* fruit) {
+    if (DragDrogItem* drop = fruit->CheckIsSame(&dropLists)) fruit->FullTo(drop);
+}
+
+void FruitDragWindow::OnPieceTapped(DragDrogItem* item) {
+    if (!item || !item->data) return;
+    if (item->data->isDrag) {
+        // A placed fruit stays put.
+        if (item->follow() && item->follow()->IsActive) taps_.Toggle(&item->gameObject());
+        return;
+    }
+    engine::GameObject* liftedObject = taps_.Take();
+    DragDrogItem* fruit = liftedObject ? liftedObject->GetComponent<DragDrogItem>() : nullptr;
+    if (!fruit || !fruit->follow() || !fruit->follow()->IsActive) return;
+    // As if released at the silhouette's centre: glide there, then the fit rule.
+    engine::Handle<DragDrogItem> fh(fruit);
+    engine::Handle<FruitDragWindow> self(this);
+    fruit->GlideTo(item->transform().position(), [self, fh] {
+        if (self && fh) self->OnFruitReleased(fh.Get());
+    });
+}
+
+void FruitDragWindow::OnFruitFitted(DragDrogItem* fruit) {
+    guide_.Done(this);
+    const int name = NumberGameTools::NameVoiceId(NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN),
+                                                  fruit->data ? fruit->data->typeInt : 0);
+    if (CheckIsOver()) {
+        ShowWinUI(name);
+        return;
+    }
+    SoundManager::inst().PlaySe(name);
+}
+
+bool FruitDragWindow::CheckIsOver() const {
+    for (const auto& h : dropLists) {
+        const DragDrogItem* d = h.Get();
+        if (d && d->data && !d->data->isFull) return false;
+    }
+    return true;
+}
+
+void FruitDragWindow::ShowWinUI(int se) {
+    ++curTimes;
+    if (curTimes < maxTimes) {
+        SoundManager::inst().PlaySe(se);
+        PlayNewGame();
+        if (toolkit::Tweener* t = tw.Get()) UtilsWidget::PlayTweenResetBegine(t);
+        return;
+    }
+    SoundManager::inst().PlaySe(kPraise);
+    if (EndWindow* end = EndWindow::inst()) end->SetDataAndShow(this, kStars);
+}
+
+void FruitDragWindow::DoDestroy() {
+    inst_.Reset();
+    Window::DoDestroy();
+}
