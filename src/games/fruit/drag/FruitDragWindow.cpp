@@ -65,9 +65,10 @@ void FruitDragWindow::PlayNewGame() {
     UtilsArray::getRandomFromArray(keys);
     UtilsArray::getRandomFromArray(indexs);
     const int n = std::min<int>(count, static_cast<int>(keys.size()));
-    if (n < count)
-        engine::Log::Error("拖水果: the plane asset table has " + std::to_string(keys.size()) + " records, a board needs " +
-                           std::to_string(count));
+    if (n < count && !toldShortTable_) {
+        toldShortTable_ = true;
+        engine::Log::Error("拖水果: 水果表只有 " + std::to_string(keys.size()) + " 条, 每盘需要 " + std::to_string(count) + " 条");
+    }
     const int step = count > 0 ? 450 / count : 0;
     const int top = 40 - step;
     for (int i = 0; i < n; ++i) {

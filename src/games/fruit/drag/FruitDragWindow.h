@@ -59,5 +59,6 @@ private:
 
     TapToPlace taps_;
     DragGuide guide_;
+    bool toldShortTable_ = false;
     static inline engine::Handle<FruitDragWindow> inst_;
 };
