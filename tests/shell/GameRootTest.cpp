@@ -15,6 +15,7 @@
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/root/AllUIManager.h"
 #include "ui/root/MainUIManager.h"
+#include "ui/root/UICatch.h"
 
 namespace {
 
@@ -124,11 +125,16 @@ TEST_F(GameRootTest, PauseFreezesTimeAndReportsItsWallClockLength) {
 }
 
 TEST_F(GameRootTest, TheGameKeysFollowTheRootsPause) {
+    Start();
     ASSERT_TRUE(InputControllerToGame::exists());
     InputController* keys = InputControllerToGame::inst().controller.Get();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->Power(), static_cast<EnginePower*>(root()));
     EXPECT_TRUE(keys->isLocked());
+    // The menu's input mask makes the root uncontrollable, and so the keys.
+    EXPECT_TRUE(root()->IsCannotControl());
+    EXPECT_FALSE(keys->CanRun());
+    UICatch::inst().catchCount = 0;
     EXPECT_TRUE(keys->CanRun());
     root()->Stop();
     EXPECT_FALSE(keys->CanRun());
