@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/diagnostics/UtilsApplication.h"
+#include "assets/AssetManager.h"
 #include "data/tables/TablePlaneAsset.h"
+#include "engine/Texture.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "games/fruit/drag/FruitDragGame.h"
@@ -35,6 +37,20 @@ void FruitDragWindow::OnShow() {
     PlayNewGame();
     ShellServices::Get().ShowBanner(ShellServices::kAdmob);
     UtilsApplication::ScreenNeverSleep();
+    StartCoroutine(Prefetch(), "prefetch");
+}
+
+engine::Routine FruitDragWindow::Prefetch() {
+    std::vector<std::pair<int, int>> fruits;  // (picture, name voice)
+    for (auto& [key, row] : TablePlaneAsset::Inst().AllDataCsBases())
+        if (row)
+            fruits.emplace_back(row->asset, NumberGameTools::NameVoiceId(
+                                                NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN), row->id));
+    for (auto [picture, voice] : fruits) {
+        co_await engine::NextFrame{};
+        AssetManager::LoadAsset<engine::Texture>(picture);
+        SoundManager::inst().VoiceForAssetId(voice);
+    }
 }
 
 void FruitDragWindow::OnHide() {

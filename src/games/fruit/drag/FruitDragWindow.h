@@ -7,6 +7,7 @@
 // works as a release at that silhouette's centre.
 #include <vector>
 
+#include "engine/Coroutine.h"
 #include "engine/Handle.h"
 #include "games/fruit/drag/DragDrogItem.h"
 #include "guide/DragGuide.h"
@@ -54,6 +55,10 @@ public:
     DragGuide& guide() { return guide_; }
 
 private:
+    // Loads the pictures and name voices of the whole fruit table, one fruit
+    // a frame after the first board is up, so later boards never wait for a
+    // file and memory stays flat however many boards are dealt.
+    engine::Routine Prefetch();
     void ClearBoard();
     void ShowGuide();
 
