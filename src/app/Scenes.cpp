@@ -4,6 +4,7 @@
 #include "games/fruit/FruitGames.h"
 #include "games/fruit/drag/FruitDragGame.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
+#include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -31,6 +32,11 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     });
     world.RegisterScene("Main", [](engine::World&) {});
     return "Start";
+}
+
+void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
+    if (options.gallery) return;
+    ShellAutomation::Register(surface);
 }
 
 }  // namespace app
