@@ -5,6 +5,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "games/fruit/drag/FruitDragRules.h"
 #include "ui/widget/UtilsWidget.h"
 
 engine::GameObject* DragDrogItem::MakeObject(const DragDrogItemData& data, engine::GameObject* parent) {
@@ -54,12 +55,11 @@ glm::vec3 DragDrogItem::PositionIn(const DragDrogItem& other) const {
 
 DragDrogItem* DragDrogItem::CheckIsSame(const std::vector<engine::Handle<DragDrogItem>>* drops) const {
     if (!drops || !data) return nullptr;
-    const glm::vec3 here = transform().localPosition();
+    const glm::vec2 here(transform().localPosition());
     for (const auto& h : *drops) {
         DragDrogItem* drop = h.Get();
-        if (!drop || !drop->data || drop->data->isDrag || drop->data->isFull) continue;
-        if (drop->data->typeInt != data->typeInt) continue;
-        if (glm::distance(drop->PositionIn(*this), here) < sameOffset) return drop;
+        if (!drop || !drop->data) continue;
+        if (FruitDragRules::Takes(*data, here, *drop->data, glm::vec2(drop->PositionIn(*this)), sameOffset)) return drop;
     }
     return nullptr;
 }

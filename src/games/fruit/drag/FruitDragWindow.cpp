@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "games/fruit/drag/FruitDragGame.h"
+#include "games/fruit/drag/FruitDragRules.h"
 #include "shell/PlatformTool.h"
 #include "shell/ShellServices.h"
 #include "shell/result/EndWindow.h"
@@ -80,28 +81,18 @@ void FruitDragWindow::PlayNewGame() {
     for (auto& [key, row] : TablePlaneAsset::Inst().AllDataCsBases()) keys.push_back(key);
     UtilsArray::getRandomFromArray(keys);
     UtilsArray::getRandomFromArray(indexs);
-    const int n = std::min<int>(count, static_cast<int>(keys.size()));
-    if (n < count && !toldShortTable_) {
+    std::vector<FruitDragRules::Fruit> fruits;
+    for (const std::string& key : keys)
+        if (auto record = TablePlaneAsset::Inst().GetDataCs(key)) fruits.push_back({record->id, record->asset});
+    if (static_cast<int>(fruits.size()) < count && !toldShortTable_) {
         toldShortTable_ = true;
-        engine::Log::Error("拖水果: 水果表只有 " + std::to_string(keys.size()) + " 条, 每盘需要 " + std::to_string(count) + " 条");
+        engine::Log::Error("拖水果: 水果表只有 " + std::to_string(fruits.size()) + " 条, 每盘需要 " +
+                           std::to_string(count) + " 条");
     }
-    const int step = count > 0 ? 450 / count : 0;
-    const int top = 40 - step;
-    for (int i = 0; i < n; ++i) {
-        auto record = TablePlaneAsset::Inst().GetDataCs(keys[static_cast<std::size_t>(i)]);
-        if (!record) continue;
-        DragDrogItemData fruit;
-        fruit.assetId = record->asset;
-        fruit.typeInt = record->id;
-        fruit.isDrag = true;
-        fruit._color = {1, 1, 1, 1};
-        fruit.originPosition = {0, static_cast<float>(top + i * step)};
-        DragDrogItemData shadow = fruit;
-        shadow.isDrag = false;
-        const int row = i < static_cast<int>(indexs.size()) ? indexs[static_cast<std::size_t>(i)] : i;
-        shadow.originPosition = {0, static_cast<float>(top + row * step)};
-        if (DragDrogItem* f = DragDrogItem::Create(&fruit, drags.Get(), 10)) dragLists.emplace_back(f);
-        if (DragDrogItem* s = DragDrogItem::Create(&shadow, drops.Get(), 10)) dropLists.emplace_back(s);
+    const FruitDragRules::Board board = FruitDragRules::Deal(fruits, indexs, count);
+    for (std::size_t i = 0; i < board.fruits.size(); ++i) {
+        if (DragDrogItem* f = DragDrogItem::Create(&board.fruits[i], drags.Get(), 10)) dragLists.emplace_back(f);
+        if (DragDrogItem* s = DragDrogItem::Create(&board.shadows[i], drops.Get(), 10)) dropLists.emplace_back(s);
     }
     engine::Handle<FruitDragWindow> self(this);
     for (auto& h : dragLists) {
@@ -177,16 +168,17 @@ void FruitDragWindow::OnFruitFitted(DragDrogItem* fruit) {
 }
 
 bool FruitDragWindow::CheckIsOver() const {
+    std::vector<const DragDrogItemData*> shadows;
     for (const auto& h : dropLists) {
         const DragDrogItem* d = h.Get();
-        if (d && d->data && !d->data->isFull) return false;
+        shadows.push_back(d ? d->data.get() : nullptr);
     }
-    return true;
+    return FruitDragRules::IsOver(shadows);
 }
 
 void FruitDragWindow::ShowWinUI(int se) {
     ++curTimes;
-    if (curTimes < maxTimes) {
+    if (FruitDragRules::MoreBoards(curTimes, maxTimes)) {
         SoundManager::inst().PlaySe(se);
         PlayNewGame();
         if (toolkit::Tweener* t = tw.Get()) UtilsWidget::PlayTweenResetBegine(t);

@@ -26,14 +26,16 @@ void DragLinker::Init(CgUIDragFollowComponent* piece, engine::GameObject* slot, 
     if (NumberPuzzleRes* r = res.Get()) piece->transform().SetLocalPosition(r->GetPos(piece));
     for (toolkit::Texture* t : {slotPicture, piecePicture})
         if (t) t->SetMainTexture(PicturePath(n));
-    piece->DoDragEnd = [this](glm::vec2) { FitTest(); };
+    piece->DoDragEnd = [this, alive = Watch()](glm::vec2) {
+        if (alive) FitTest();
+    };
 }
 
 bool DragLinker::fits() const {
     CgUIDragFollowComponent* piece = com.Get();
     engine::GameObject* slot = target.Get();
     if (!piece || !slot) return false;
-    return glm::distance(piece->transform().localPosition(), slot->transform().localPosition()) <= dis;
+    return NumberPuzzleRules::Fits(piece->transform().localPosition(), slot->transform().localPosition());
 }
 
 void DragLinker::FitTest() {

@@ -5,6 +5,7 @@
 
 #include "engine/Handle.h"
 #include "games/numbers/puzzle/NumberPuzzleRes.h"
+#include "games/numbers/puzzle/NumberPuzzleRules.h"
 #include "motion/CgTransform.h"
 #include "toolkit/Texture.h"
 #include "ui/components/drag/CgUIDragFollowComponent.h"
@@ -12,7 +13,7 @@
 
 class DragLinker {
 public:
-    static constexpr float dis = 100;
+    static constexpr float dis = NumberPuzzleRules::dis;
     static constexpr float kGlideSeconds = 0.2f;
 
     Callback<int> OnFullEnd;
@@ -38,6 +39,10 @@ public:
     bool fits() const;
     bool placed() const { return placed_; }
 
+    // What the piece's callbacks test before touching this linker.
+    engine::LifetimeWatch Watch() const { return life_.Watch(); }
+
 private:
     bool placed_ = false;
+    engine::LifetimeOwner life_;
 };

@@ -6,6 +6,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
+#include "games/numbers/puzzle/NumberPuzzleRules.h"
 #include "shell/PlatformTool.h"
 #include "shell/ShellServices.h"
 #include "shell/result/EndWindow.h"
@@ -90,7 +91,10 @@ void NumberPuzzleWindow::toNextLvl(int num) {
     PlayNewGame();
 }
 
-void NumberPuzzleWindow::PlayNewGame() { setNewGame(curLvl == 1 ? 1 : UtilsRandom::Range(1, 7)); }
+void NumberPuzzleWindow::PlayNewGame() {
+    const int draw = UtilsRandom::Range(NumberPuzzleRules::kFirstMin, NumberPuzzleRules::kFirstEnd);
+    setNewGame(NumberPuzzleRules::FirstNumber(curLvl, draw));
+}
 
 void NumberPuzzleWindow::freshEff() {
     if (engine::GameObject* e = eff.Get()) e->SetActive(false);
@@ -114,11 +118,11 @@ void NumberPuzzleWindow::setNewGame(int first) {
     }
     UtilsArray::getRandomFromArray(p);
     engine::Handle<NumberPuzzleWindow> self(this);
+    const std::vector<int> numbers = NumberPuzzleRules::Numbers(first, static_cast<int>(n));
     for (std::size_t k = 0; k < n; ++k) {
         auto pk = static_cast<std::size_t>(p[k]);
         DragLinker& l = *linkers[k];
-        l.Init(r->drags[pk].Get(), ts[k].Get(), static_cast<int>(k), first + static_cast<int>(k), tes[k].Get(),
-               r->dragTexs[pk].Get());
+        l.Init(r->drags[pk].Get(), ts[k].Get(), static_cast<int>(k), numbers[k], tes[k].Get(), r->dragTexs[pk].Get());
         l.OnFullEnd = [self](int num) {
             if (self) self->OnPlaced(num);
         };
@@ -138,11 +142,12 @@ void NumberPuzzleWindow::ShowGuide() {
 void NumberPuzzleWindow::OnPlaced(int num) {
     guide_.Done(this);
     ++curItemIndex;
-    if (curItemIndex < static_cast<int>(linkers.size())) {
+    using Next = NumberPuzzleRules::AfterPlacement;
+    if (NumberPuzzleRules::Placed(curItemIndex, static_cast<int>(linkers.size()), curLvl, maxLvl) == Next::SayNumber) {
         Say(num);
         return;
     }
-    toNextLvl(num);
+    toNextLvl(num);  // says the number and deals the next board, or ends the game
 }
 
 DragLinker* NumberPuzzleWindow::LinkerOfPiece(const engine::GameObject* piece) const {
@@ -169,8 +174,8 @@ void NumberPuzzleWindow::OnSlotTapped(engine::GameObject* slot) {
     if (!l || l->placed() || !engine::IsLive(slot)) return;
     // As if released at the slot's centre: glide there, then the fit rule.
     glm::vec3 at = slot->transform().localPosition();
-    l->GlideTo(at, [l, h = engine::Handle<engine::GameObject>(piece)] {
-        if (h) l->FitTest();
+    l->GlideTo(at, [l, alive = l->Watch()] {
+        if (alive) l->FitTest();
     });
 }
 
