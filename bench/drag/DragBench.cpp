@@ -177,7 +177,7 @@ BENCHMARK(BM_OpenThenDraw)
     ->Args({kPuzzle, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(30);
 
 void BM_MemoryOverTwentyCycles(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);

@@ -48,6 +48,7 @@ TEST_F(FruitDragTest, ABoardShowsThreeDifferentFruitsBesideTheirDarkSilhouettes)
     FruitDragWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(services->Count("banner-show"), 1);
+    EXPECT_EQ(services->launches, std::vector<int>{2}) << "the launch is counted";
     ASSERT_EQ(w->dragLists.size(), 3u);
     ASSERT_EQ(w->dropLists.size(), 3u);
     std::set<int> fruits, shadows;

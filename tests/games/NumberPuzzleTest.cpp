@@ -46,6 +46,7 @@ TEST_F(NumberPuzzleTest, TheFirstBoardHoldsOneToFourOnSlotsAndPieces) {
     NumberPuzzleWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(services->Count("banner-show"), 1);
+    EXPECT_EQ(services->launches, std::vector<int>{11}) << "the launch is counted";
     ASSERT_EQ(w->linkers.size(), 4u);
     EXPECT_EQ(w->curLvl, 1);
     EXPECT_EQ(Numbers(w), (std::multiset<int>{1, 2, 3, 4}));

@@ -123,6 +123,12 @@ void FruitDragWindow::PlayNewGame() {
                                     if (self && sh) self->OnPieceTapped(sh.Get());
                                 }));
     }
+    // The finger joins on the next frame: the board is drawn first.
+    if (isFirstBoard()) StartCoroutine(GuideNextFrame(), "guide");
+}
+
+engine::Routine FruitDragWindow::GuideNextFrame() {
+    co_await engine::NextFrame{};
     ShowGuide();
 }
 

@@ -61,6 +61,7 @@ private:
     engine::Routine Prefetch();
     void ClearBoard();
     void ShowGuide();
+    engine::Routine GuideNextFrame();
 
     TapToPlace taps_;
     DragGuide guide_;

@@ -128,6 +128,12 @@ void NumberPuzzleWindow::setNewGame(int first) {
         };
     }
     r->ResetPoses();
+    // The finger joins on the next frame: the board is drawn first.
+    if (curLvl == 1) StartCoroutine(GuideNextFrame(), "guide");
+}
+
+engine::Routine NumberPuzzleWindow::GuideNextFrame() {
+    co_await engine::NextFrame{};
     ShowGuide();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Coroutine.h"
 #include "games/numbers/puzzle/DragLinker.h"
 #include "games/numbers/puzzle/NumberPuzzleWindowAutoProduce.h"
 #include "guide/DragGuide.h"
@@ -49,6 +50,7 @@ public:
 private:
     void OnPlaced(int num);
     void ShowGuide();
+    engine::Routine GuideNextFrame();
     static void Say(int num);
 
     TapToPlace taps_;
