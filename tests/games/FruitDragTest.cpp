@@ -1,11 +1,13 @@
 // Fruit dragging played through the real input path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "DragGameFixture.h"
 #include "data/tables/TablePlaneAsset.h"
 #include "engine/PrefsStore.h"
+#include "support/TempDir.h"
 #include "games/fruit/drag/FruitDragGame.h"
 #include "games/fruit/drag/FruitDragWindow.h"
 #include "guide/DragGuide.h"
@@ -234,6 +236,64 @@ TEST_F(FruitDragTest, ATableOfTwoRecordsIsSaidOnceAndTwoFruitsAreShown) {
     EXPECT_EQ(w->dragLists.size(), 2u);
     EXPECT_EQ(log.Errors(), 1);
     rows = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the resources root without the picture of fruit 1.
+class FruitDragMissingPictureTest : public ::testing::Test {
+protected:
+    FruitDragMissingPictureTest() {
+        namespace fs = std::filesystem;
+        fs::copy(ACORN_TEST_RESOURCES_DIR, root.path(), fs::copy_options::recursive);
+        fs::remove(root / "Texture/fruit/small/1.png");
+        engine::EngineOptions o;
+        o.headless = true;
+        o.virtualTime = true;
+        o.dataDir = data.path();
+        o.resourcesDir = root.path();
+        engine = std::make_unique<engine::Engine>(o);
+        engine->Start();
+    }
+    testsupport::TempDir root{"acorn-res-copy"}, data{"acorn-data"};
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(FruitDragMissingPictureTest, AMissingPictureIsSaidOnceAndTheBoardStillPlays) {
+    engine::Log::SetStderrEnabled(false);
+    RegisterFruitDragGame();
+    engine->world().RegisterScene("Start", [](engine::World& w) {
+        w.CreateGameObject("GamePlatform")->AddComponent<GamePlatform>();
+    });
+    engine->world().RegisterScene("Main", [](engine::World&) {});
+    engine->world().LoadScene("Start");
+    engine->RunFrames(25);
+    auto& rows = TablePlaneAsset::Inst().AllDataCsBases();
+    auto saved = rows;
+    std::vector<std::string> keys;
+    for (auto& [key, row] : rows) keys.push_back(key);
+    for (std::size_t i = 3; i < keys.size(); ++i) rows.erase(keys[i]);  // fruits 1, 2 and 3: fruit 1 is dealt
+    shelltest::LogLines log;
+    PlatformTool::JumpToGame(2);
+    auto* w = dynamic_cast<FruitDragWindow*>(WindowManager::inst().top());
+    ASSERT_NE(w, nullptr);
+    for (int board = 0; board < 3; ++board) {
+        engine->RunFrames(40);
+        ASSERT_EQ(w->dragLists.size(), 3u);
+        for (auto& f : w->dragLists) {
+            DragDrogItem* s = nullptr;
+            for (auto& d : w->dropLists)
+                if (d->data->typeInt == f->data->typeInt) s = d.Get();
+            f->FullTo(s);  // the glide itself, not the input, is what this test is about
+        }
+        engine->RunFrames(20);
+    }
+    EXPECT_EQ(w->curTimes, 3) << "the boards go on";
+    EXPECT_EQ(log.Errors(), 1) << "one line for the missing picture";
+    rows = saved;
+    engine::Log::SetStderrEnabled(true);
 }
 
 }  // namespace

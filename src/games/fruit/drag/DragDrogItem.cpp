@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "games/fruit/drag/FruitDragRules.h"
+#include "games/fruit/drag/FruitDragWindow.h"
 #include "ui/widget/UtilsWidget.h"
 
 engine::GameObject* DragDrogItem::MakeObject(const DragDrogItemData& data, engine::GameObject* parent) {
@@ -39,7 +40,12 @@ void DragDrogItem::SetTexture() {
     toolkit::Texture* t = texture.Get();
     if (!t) return;
     t->SetColor(data->color());
-    UtilsWidget::SetTexture(t, static_cast<std::int64_t>(data->assetId));
+    // A picture that failed once is not asked for again (it would log again).
+    FruitDragWindow* board = gameObject().GetComponentInParent<FruitDragWindow>();
+    if (!board || !board->IsMissingPicture(data->assetId)) {
+        UtilsWidget::SetTexture(t, static_cast<std::int64_t>(data->assetId));
+        if (board && !t->mainTexture()) board->NoteMissingPicture(data->assetId);
+    }
     if (data->width != 0 && data->height != 0) t->SetDimensions(data->width, data->height);
     else t->SetDimensions(kDefaultSize, kDefaultSize);
 }

@@ -49,7 +49,7 @@ engine::Routine FruitDragWindow::Prefetch() {
                                                 NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN), row->id));
     for (auto [picture, voice] : fruits) {
         co_await engine::NextFrame{};
-        AssetManager::LoadAsset<engine::Texture>(picture);
+        if (!IsMissingPicture(picture) && !AssetManager::LoadAsset<engine::Texture>(picture)) NoteMissingPicture(picture);
         SoundManager::inst().VoiceForAssetId(voice);
     }
 }

@@ -5,6 +5,7 @@
 // clear the board; after `maxTimes` boards the result window opens.
 // A fruit released elsewhere stays there. Tap a fruit, then a silhouette,
 // works as a release at that silhouette's centre.
+#include <set>
 #include <vector>
 
 #include "engine/Coroutine.h"
@@ -51,6 +52,9 @@ public:
     void OnPieceTapped(DragDrogItem* item);
 
     bool isFirstBoard() const { return curTimes == 0; }
+    // Pictures that failed to load: asked for once, then left out (one log line each).
+    bool IsMissingPicture(int asset) const { return missingPictures_.count(asset) != 0; }
+    void NoteMissingPicture(int asset) { missingPictures_.insert(asset); }
     TapToPlace& taps() { return taps_; }
     DragGuide& guide() { return guide_; }
 
@@ -66,5 +70,6 @@ private:
     TapToPlace taps_;
     DragGuide guide_;
     bool toldShortTable_ = false;
+    std::set<int> missingPictures_;
     static inline engine::Handle<FruitDragWindow> inst_;
 };
