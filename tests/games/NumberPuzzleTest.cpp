@@ -7,6 +7,8 @@
 #include "DragGameFixture.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "games/numbers/puzzle/NumberPuzzleWindow.h"
+#include "assets/AssetManager.h"
+#include "engine/Audio.h"
 #include "engine/Texture.h"
 #include "guide/UICourseManager.h"
 #include "shell/result/EndWindow.h"
@@ -28,6 +30,12 @@ protected:
     }
     static engine::GameObject* Slot(NumberPuzzleWindow* w, int k) {
         return w->linkers[static_cast<std::size_t>(k)]->target.Get();
+    }
+    bool NumberPlaying(int n) {
+        auto clip = AssetManager::LoadAsset<engine::AudioClip>("number/se/cn/" + std::to_string(n));
+        for (auto* s : SoundManager::inst().EffectSources())
+            if (s->isPlaying() && clip && s->clip() == clip) return true;
+        return false;
     }
     static std::string Picture(toolkit::Texture* t) { return t && t->mainTexture() ? t->mainTexture()->name : ""; }
     void Place(NumberPuzzleWindow* w, int k) { DragCentreTo(Piece(w, k), At(Slot(w, k))); }
@@ -81,6 +89,7 @@ TEST_P(PuzzleFitTest, APieceFitsWithinOneHundredUnits) {
     EXPECT_EQ(l.placed(), GetParam().fits);
     if (GetParam().fits) {
         EXPECT_NEAR(glm::distance(piece->transform().localPosition(), Slot(w, 0)->transform().localPosition()), 0, 0.01f);
+        EXPECT_TRUE(NumberPlaying(l.num)) << "the number is spoken in Mandarin";
         EXPECT_FALSE(l.com->IsActive) << "a fixed piece no longer drags";
         EXPECT_EQ(w->curItemIndex, 1);
     } else {
@@ -119,10 +128,11 @@ TEST_F(NumberPuzzleTest, FourBoardsEndInTheResultWindowAndReplayBeginsAtOne) {
         EXPECT_LE(first, 6);
         EXPECT_EQ(n, (std::multiset<int>{first, first + 1, first + 2, first + 3}));
         for (int k = 0; k < 4; ++k) {
-            engine::GameObject* p = Piece(w, k);
+            const int n = w->linkers[static_cast<std::size_t>(k)]->num;
             Place(w, k);
             if (k < 3) EXPECT_EQ(w->curItemIndex, k + 1);
-            (void)p;
+            if (board == 4 && k == 3) EXPECT_FALSE(NumberPlaying(n)) << "the last number of the game is not spoken";
+            else EXPECT_TRUE(NumberPlaying(n)) << "board " << board << " piece " << k;
         }
     }
     EndWindow* end = TopWindow<EndWindow>();
