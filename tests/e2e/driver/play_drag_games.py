@@ -19,6 +19,9 @@ GRID = "AllUI/Windows/mainScene/listObj/Scroll View/Grid/"
 FRUIT = "AllUI/Windows/planeDragWindow/"
 PUZZLE = "AllUI/Windows/NumberPuzzleWindow/content/"
 DRAG_STEPS = 6  # the runner's drag: a press, six moves, the release
+# The design area is 720 units high and the ad banner's band 90 more: at
+# 810 pixels one unit is one pixel, so distances in units are exact.
+OPTIONS = ("--window", "1280x810")
 
 
 class Failed(Exception):
@@ -96,19 +99,33 @@ class Game:
 
     def open_from_menu(self, name, window):
         """Taps the menu tile whose label reads `name`, scrolling the menu right until it shows."""
+        # The list's visible part, as it stands before any scrolling (the
+        # scroll view's own object moves as the list scrolls).
+        view = find(self.dump(), GRID[:-len("/Grid/")])["rect"]
         for _ in range(8):
             menu = self.dump()
             for tile in objects(menu, GRID):
                 label = find(menu, tile["path"] + "/txt")
                 x = centre(tile)[0]
-                if label and component(label, "Label").get("text") == name and 150 < x < 1130:
+                inside = view["x"] + 40 <= x <= view["x"] + view["w"] - 40  # its centre well in view
+                if label and component(label, "Label").get("text") == name and inside:
                     self.tap(tile)
                     self.app.must("wait 0.5")
                     self.app.must("expect-window " + window)
                     return
-            self.app.must('tap "AllUI/Windows/mainScene/mainParent/rightBtn"')
-            self.app.must("wait 0.7")
+            # Drag the list to the left, as a child does, from the rightmost tile in view.
+            seen = [t for t in objects(menu, GRID) if view["x"] <= centre(t)[0] <= view["x"] + view["w"]]
+            tile = max(seen, key=lambda t: centre(t)[0])
+            x, y = centre(tile)
+            self.app.must('drag "%s" %d %d' % (tile["path"], max(view["x"] + 10, x - 300), y))
+            self.app.must("wait 1")
         raise Failed("no menu tile " + name)
+
+
+def check_scale(obj):
+    """One design unit is one window pixel (the distances below are in units)."""
+    width = component(obj, "Texture").get("width")
+    check(width == obj["rect"]["w"], "one unit a pixel: %r units on %r" % (width, obj["rect"]))
 
 
 # ---- fruit dragging ----
@@ -196,6 +213,7 @@ def scenario_fruit_edges(app):
     game.open_from_menu("拖水果", "FruitDragWindow")
     dump = game.dump()
     fruits, shadows = fruits_and_shadows(dump)
+    check_scale(fruits[0])
     a, b = fruits[0], fruits[1]
     sa, sb = shadow_of(a, shadows), shadow_of(b, shadows)
     # 50 units from its silhouette: it stays there.
@@ -246,6 +264,7 @@ def scenario_puzzle(app):
         check(numbers == sorted(number_of(s) for s in slots), "slots and pieces show the same numbers")
         check(numbers == list(range(numbers[0], numbers[0] + 4)), "four consecutive numbers: %r" % numbers)
         if board == 0:
+            check_scale(pieces[0])
             check(numbers == [1, 2, 3, 4], "board 1 holds 1 to 4")
             # 101 units from its slot: it glides back to where it started.
             piece = pieces[0]
@@ -280,7 +299,7 @@ def finger_shown(dump):
 
 
 def scenario_finger(program, resources, workdir):
-    app = Playroom(program, resources, workdir)
+    app = Playroom(program, resources, workdir, options=OPTIONS)
     app.must("wait 0.6")
     game = Game(app)
     game.open_from_menu("拖水果", "FruitDragWindow")
@@ -292,7 +311,7 @@ def scenario_finger(program, resources, workdir):
     app.must("wait 3")
     check(not finger_shown(game.dump()), "and does not come back")
     check(app.close() == 0, "the first run ends cleanly")
-    again = Playroom(program, resources, workdir)  # the same data folder: a restart
+    again = Playroom(program, resources, workdir, options=OPTIONS)  # the same data folder: a restart
     again.must("wait 0.6")
     game = Game(again)
     game.open_from_menu("拖水果", "FruitDragWindow")
@@ -316,7 +335,7 @@ def main(program, resources, scenario):
             if scenario == "finger":
                 scenario_finger(program, resources, workdir)
                 return 0
-            app = Playroom(program, resources, workdir)
+            app = Playroom(program, resources, workdir, options=OPTIONS)
             app.must("wait 0.6")
             SCENARIOS[scenario](app)
             check(app.close() == 0, "the run ends cleanly")
