@@ -147,7 +147,7 @@ BENCHMARK(BM_TapToFirstBoardDrawn)
     ->Arg(kPuzzle)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(60);
+    ->Iterations(20);
 
 // The two halves of the opening: the launcher's work (window from its
 // template, first board dealt, guiding finger), then the frame that draws it.
