@@ -19,6 +19,9 @@ class UICourseManager : public SingerObject<UICourseManager> {
 public:
     static constexpr const char* path = "Course/UICourse";
 
+    // Listens for removed windows; made by inst().
+    UICourseManager();
+
     // The window's live overlay, made on first use; nullptr when the
     // template cannot be made.
     UICourse* GetCourse(Window* window);
@@ -45,9 +48,6 @@ public:
     UICourse* Find(Window* window);
 
 private:
-    friend class SingerObject<UICourseManager>;
-    UICourseManager();
-
     struct Entry {
         engine::Handle<Window> window;
         engine::Handle<UICourse> course;
