@@ -1,8 +1,11 @@
 #include "app/App.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
 #include "games/fruit/drag/FruitDragGame.h"
+#include "games/fruit/pairs/PairsGames.h"
+#include "games/numbers/book/NumberBookGames.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
@@ -22,6 +25,9 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     RegisterFruitGames();
     RegisterFruitDragGame();
     RegisterNumberPuzzleGame();
+    RegisterPairsGames();
+    RegisterChessGames();
+    RegisterNumberBookGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
