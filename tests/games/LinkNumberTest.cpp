@@ -270,7 +270,7 @@ TEST_F(BrokenModelsTest, BrokenPicturesAreLeftOutWithOneLineEachAndTheRestPlay) 
     shelltest::LogLines log;
     const auto lines = [&] {
         int n = 0;
-        for (auto& l : log.lines) n += l.second.rfind("LinkPoint/models", 0) == 0;
+        for (auto& l : log.lines) n += l.rfind("LinkPoint/models", 0) == 0;
         return n;
     };
     LinkPointManager::inst().InitFromText(Broken(), [](const std::string& path) {

@@ -29,7 +29,6 @@ public:
     // Picture i, or nothing (logged) outside the list.
     const LinkPoints* GetCp(int i) const;
 
-private:
-    friend class SingerObject<LinkPointManager>;
+    // Made by inst() (the run's instance list constructs it).
     LinkPointManager() = default;
 };
