@@ -28,7 +28,4 @@ public:
     int GetPrevCpIndex(int i) const;
     // Picture i, or nothing (logged) outside the list.
     const LinkPoints* GetCp(int i) const;
-
-    // Made by inst() (the run's instance list constructs it).
-    LinkPointManager() = default;
 };
