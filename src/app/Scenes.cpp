@@ -3,8 +3,10 @@
 #include "engine/World.h"
 #include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
+#include "games/fruit/drag/FruitDragGame.h"
 #include "games/fruit/pairs/PairsGames.h"
 #include "games/numbers/book/NumberBookGames.h"
+#include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
@@ -21,6 +23,8 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
         return "Gallery";
     }
     RegisterFruitGames();
+    RegisterFruitDragGame();
+    RegisterNumberPuzzleGame();
     RegisterPairsGames();
     RegisterChessGames();
     RegisterNumberBookGames();
