@@ -428,3 +428,26 @@ TEST_F(NumberQuizTest, ClosingDuringTheMarkLeavesNothingRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NumberQuizTest, UnderTheResultWindowNothingAnswersOrCounts) {
+    auto* w = static_cast<ShuCandyWindow*>(Open(12));
+    w->maxQuestion = 1;
+    AnswerRight(w);
+    ASSERT_NE(TopWindow<EndWindow>(), nullptr);
+    const int question = w->curQuestion;
+    for (int i = 0; i < w->list->Length(); ++i) {
+        TapAt(*toolkit::ScreenCenterOf(w->list->GetItem(i)->gameObject()));
+        e.RunSeconds(0.1);
+    }
+    for (toolkit::Sprite* b : {w->anw1.Get(), w->anw2.Get(), w->anw3.Get()}) {
+        TapAt(*toolkit::ScreenCenterOf(b->gameObject()));
+        e.RunSeconds(0.6);
+    }
+    EXPECT_EQ(w->clicked.Count(), 0) << "no candy counts through the result window";
+    EXPECT_EQ(w->curQuestion, question);
+    EXPECT_NE(TopWindow<EndWindow>(), nullptr);
+}
+
+}  // namespace
