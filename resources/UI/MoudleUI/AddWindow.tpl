@@ -98,9 +98,19 @@
                       "name": "text",
                       "active": false,
                       "layer": 5,
-                      "position": [0, 0],
+                      "position": [45, 45],
                       "components": [
-                        {"Label": {"text": "1", "fontSize": 60, "depth": 8, "color": "#ffffff", "effect": "Outline", "effectColor": "#5a3b1c", "effectDistance": [2, 2]}}
+                        {"Label": {"text": "1", "fontSize": 42, "depth": 9, "color": "#ffffff", "effect": "Outline", "effectColor": "#b4561a", "effectDistance": [2, 2]}}
+                      ],
+                      "children": [
+                        {
+                          "name": "badge",
+                          "layer": 5,
+                          "position": [0, 0],
+                          "components": [
+                            {"Sprite": {"atlas": "Common", "sprite": "dot", "width": 64, "height": 64, "depth": 8, "color": "#ff8a3d"}}
+                          ]
+                        }
                       ]
                     }
                   ]
@@ -136,9 +146,19 @@
                       "name": "text",
                       "active": false,
                       "layer": 5,
-                      "position": [0, 0],
+                      "position": [45, 45],
                       "components": [
-                        {"Label": {"text": "1", "fontSize": 60, "depth": 8, "color": "#ffffff", "effect": "Outline", "effectColor": "#5a3b1c", "effectDistance": [2, 2]}}
+                        {"Label": {"text": "1", "fontSize": 42, "depth": 9, "color": "#ffffff", "effect": "Outline", "effectColor": "#b4561a", "effectDistance": [2, 2]}}
+                      ],
+                      "children": [
+                        {
+                          "name": "badge",
+                          "layer": 5,
+                          "position": [0, 0],
+                          "components": [
+                            {"Sprite": {"atlas": "Common", "sprite": "dot", "width": 64, "height": 64, "depth": 8, "color": "#ff8a3d"}}
+                          ]
+                        }
                       ]
                     }
                   ]

@@ -84,9 +84,19 @@
                       "name": "text",
                       "active": false,
                       "layer": 5,
-                      "position": [0, 0],
+                      "position": [53, 53],
                       "components": [
-                        {"Label": {"text": "1", "fontSize": 60, "depth": 8, "color": "#ffffff", "effect": "Outline", "effectColor": "#5a3b1c", "effectDistance": [2, 2]}}
+                        {"Label": {"text": "1", "fontSize": 50, "depth": 9, "color": "#ffffff", "effect": "Outline", "effectColor": "#b4561a", "effectDistance": [2, 2]}}
+                      ],
+                      "children": [
+                        {
+                          "name": "badge",
+                          "layer": 5,
+                          "position": [0, 0],
+                          "components": [
+                            {"Sprite": {"atlas": "Common", "sprite": "dot", "width": 76, "height": 76, "depth": 8, "color": "#ff8a3d"}}
+                          ]
+                        }
                       ]
                     }
                   ]
