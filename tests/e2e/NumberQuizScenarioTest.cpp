@@ -19,6 +19,7 @@ using e2e::AppRun;
 class NumberQuizScenarioTest : public ::testing::TestWithParam<const char*> {
 protected:
     NumberQuizScenarioTest() { engine::Log::SetStderrLevel(engine::LogLevel::Warning); }
+    ~NumberQuizScenarioTest() override { SettingManager::inst().VoiceType = 1; }
     int Run(const std::string& script) {
         AppRun run(data.path());
         run.SetUp([](app::ScriptRunner& runner) { e2e::AddNumberQuizCommands(runner); });
@@ -34,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Games, NumberQuizScenarioTest,
                                            "number_subtraction"));
 
 TEST_F(NumberQuizScenarioTest, AWrongAnswerTwiceAndACandyTwice) { EXPECT_EQ(Run("number_counting_retry"), 0); }
+
+TEST_F(NumberQuizScenarioTest, ACantoneseRunSpeaksCantonese) { EXPECT_EQ(Run("number_cantonese"), 0); }
 
 TEST_F(NumberQuizScenarioTest, SubtractionHands) { EXPECT_EQ(Run("number_subtraction_hands"), 0); }
 

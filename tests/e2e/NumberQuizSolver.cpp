@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "assets/AssetManager.h"
+#include "data/settings/SettingManager.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "games/numbers/arithmetic/SubWindow.h"
@@ -200,6 +201,19 @@ void AddNumberQuizCommands(app::ScriptRunner& runner) {
         for (auto [f, m] : seen.hands) have += (have.empty() ? "" : " ") + std::to_string(f) + ":" + std::to_string(m);
         for (const auto& a : ctx.command.args) want += (want.empty() ? "" : " ") + a;
         if (have != want) ctx.Fail("the hands show " + have + ", expected " + want);
+    });
+    runner.RegisterCommand("expect-said", 1, 1, [memory](app::ScriptRunner::Context& ctx) {
+        if (!memory->answer) return ctx.Fail("nothing was answered");
+        const std::string path = "number/se/" + ctx.command.args[0] + "/" + std::to_string(*memory->answer);
+        auto clip = ClipNamed(path);
+        for (auto* s : SoundManager::inst().EffectSources())
+            if (clip && s->isPlaying() && s->clip() == clip) return;
+        ctx.Fail("'" + path + "' is not playing");
+    });
+    runner.RegisterCommand("voice-type", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        auto v = ToInt(ctx.command.args[0]);
+        if (!v) return ctx.Fail("not a number");
+        SettingManager::inst().VoiceType = *v;
     });
     runner.RegisterCommand("pose-difference", 2, 2, [](app::ScriptRunner::Context& ctx) {
         auto* w = dynamic_cast<SubWindow*>(WindowManager::inst().top());

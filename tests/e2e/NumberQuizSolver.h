@@ -7,7 +7,9 @@
 //   answer-wrong           a button that does not show the answer
 //   expect-same-question   the question on screen is the one last answered
 //   expect-heard CLIP      an effect plays CLIP: a catalogue id or a resources path
+//   expect-said LANG       the number last answered is spoken from number/se/LANG/
 //   expect-hands F:M ...   the hands shown, left first: F fingers, M of them marked
+//   voice-type N           the voice setting (GameConfig::VoiceType), as the parent center sets it
 //   pose-difference A B    the subtraction on top shows A - B (staged, not drawn)
 #include <optional>
 #include <string>
