@@ -427,10 +427,6 @@ TEST_F(NumberQuizTest, ClosingDuringTheMarkLeavesNothingRunning) {
     EXPECT_FALSE(again->fg->activeSelf());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(NumberQuizTest, UnderTheResultWindowNothingAnswersOrCounts) {
     auto* w = static_cast<ShuCandyWindow*>(Open(12));
     w->maxQuestion = 1;

@@ -1,9 +1,9 @@
 #include "games/numbers/arithmetic/AddWindow.h"
 
 #include "games/numbers/arithmetic/ArithmeticQuestion.h"
+#include "games/numbers/common/CandyItems.h"
 #include "games/numbers/common/NumberQuizGames.h"
 #include "shell/ShellServices.h"
-#include "toolkit/Sprite.h"
 #include "ui/components/list/CgListView.h"
 #include "ui/window/WindowInst.h"
 #include "util/UtilsArray.h"
@@ -35,16 +35,10 @@ std::unique_ptr<CgListView> AddWindow::MakeList(engine::GameObject* display, int
     auto l = std::make_unique<CgListView>();
     l->setDisplay(display);
     l->setParent(this, false);
-    l->OnItemInit = [](CgListItem* item) {
-        item->AddUIComponent("sp", item->gameObject().GetComponent<toolkit::Sprite>());
-        item->AddUIComponent("text", item->GetChild<toolkit::Label>("text"));
-    };
+    l->OnItemInit = [](CgListItem* item) { CandyItems::InitParts(item); };
     // All candies of a question are of one kind.
     l->OnItemDisplay = [h = engine::Handle<AddWindow>(this)](CgListItem* item, const std::any&) {
-        AddWindow* w = h.Get();
-        if (!w) return;
-        SetSprite(item->GetUIComponent<toolkit::Sprite>("sp"), std::to_string(w->curSources));
-        w->SetActive(item->GetUIComponent<toolkit::Label>("text"), false);
+        if (AddWindow* w = h.Get()) CandyItems::Show(item, std::to_string(w->curSources));
     };
     l->ClickItemEvent = [h = engine::Handle<AddWindow>(this), group](int i) {
         if (AddWindow* w = h.Get()) w->OnClickCandy(group, i);
@@ -72,11 +66,7 @@ void AddWindow::OnClickCandy(int group, int i) {
     const int count = clicked.Tap(group == 0 ? i : i + maxNum);
     if (count == 0) return;
     CgListView* l = List(group);
-    if (CgListItem* item = l ? l->GetItem(i) : nullptr) {
-        toolkit::Label* text = item->GetUIComponent<toolkit::Label>("text");
-        SetText(text, count);
-        SetActive(text, true);
-    }
+    CandyItems::ShowCount(l ? l->GetItem(i) : nullptr, count);
     NumberGameTools::PlayNumberSe(count, Voice());
 }
 

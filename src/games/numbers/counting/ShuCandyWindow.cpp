@@ -1,8 +1,7 @@
 #include "games/numbers/counting/ShuCandyWindow.h"
 
+#include "games/numbers/common/CandyItems.h"
 #include "games/numbers/common/NumberQuizGames.h"
-#include "toolkit/Label.h"
-#include "toolkit/Sprite.h"
 #include "ui/components/list/CgListView.h"
 #include "ui/window/WindowInst.h"
 #include "util/UtilsArray.h"
@@ -28,15 +27,10 @@ void ShuCandyWindow::init() {
     list->setDisplay(candy.Get());
     // The candies stay under "content", so they slide in with the question.
     list->setParent(this, false);
-    list->OnItemInit = [](CgListItem* item) {
-        item->AddUIComponent("sp", item->gameObject().GetComponent<toolkit::Sprite>());
-        item->AddUIComponent("text", item->GetChild<toolkit::Label>("text"));
-    };
+    list->OnItemInit = [](CgListItem* item) { CandyItems::InitParts(item); };
+    // Candies of mixed kinds.
     list->OnItemDisplay = [h = engine::Handle<ShuCandyWindow>(this)](CgListItem* item, const std::any&) {
-        ShuCandyWindow* w = h.Get();
-        if (!w) return;
-        SetSprite(item->GetUIComponent<toolkit::Sprite>("sp"), std::to_string(UtilsRandom::Range(1, w->candyCount)));
-        w->SetActive(item->GetUIComponent<toolkit::Label>("text"), false);
+        if (ShuCandyWindow* w = h.Get()) CandyItems::Show(item, std::to_string(UtilsRandom::Range(1, w->candyCount)));
     };
     list->ClickItemEvent = [h = engine::Handle<ShuCandyWindow>(this)](int i) {
         if (ShuCandyWindow* w = h.Get()) w->OnClickCandy(i);
@@ -53,12 +47,7 @@ void ShuCandyWindow::SetCustomUI(int n) {
 void ShuCandyWindow::OnClickCandy(int i) {
     const int count = clicked.Tap(i);
     if (count == 0) return;
-    CgListItem* item = list ? list->GetItem(i) : nullptr;
-    if (item) {
-        toolkit::Label* text = item->GetUIComponent<toolkit::Label>("text");
-        SetText(text, count);
-        SetActive(text, true);
-    }
+    CandyItems::ShowCount(list ? list->GetItem(i) : nullptr, count);
     NumberGameTools::PlayNumberSe(count, Voice());
 }
 
