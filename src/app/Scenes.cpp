@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "games/fruit/FruitGames.h"
 #include "games/numbers/common/NumberQuizGames.h"
+#include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -29,6 +30,11 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     });
     world.RegisterScene("Main", [](engine::World&) {});
     return "Start";
+}
+
+void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
+    if (options.gallery) return;
+    ShellAutomation::Register(surface);
 }
 
 }  // namespace app
