@@ -5,6 +5,7 @@
 #include "games/numbers/common/NumberQuizGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
+#include "sound/SoundAutomation.h"
 #include "toolkit/gallery/Gallery.h"
 
 namespace app {
@@ -35,6 +36,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
 void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
     if (options.gallery) return;
     ShellAutomation::Register(surface);
+    SoundAutomation::Register(surface);
 }
 
 }  // namespace app
