@@ -14,13 +14,13 @@ with the voice setting on Cantonese. Standard library only.
 """
 import json
 import os
-import select
 import shutil
-import subprocess
 import sys
 import tempfile
 
-ANSWER_TIMEOUT = 120  # seconds; a safety bound, not a measurement
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_fruit_book  # noqa: E402  (its Playroom speaks live mode)
+
 MARK_AND_SLIDE = 2.2  # a mark stays 1.5 s, the next question slides in 0.4 s
 
 GAMES = {  # menu name: window class, template root
@@ -37,50 +37,26 @@ class Failure(Exception):
     pass
 
 
-class Playroom:
-    """One running program; `send` writes a command and returns its answer."""
-
-    def __init__(self, program, resources, workdir, seed):
-        self.workdir = workdir
-        self.count = 0
-        self.proc = subprocess.Popen(
-            [program, "--headless", "--virtual-time", "--seed", str(seed),
-             "--clock", "2026-03-01 09:00:00",
-             "--data-dir", os.path.join(workdir, "data"), "--resources", resources,
-             "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=open(os.path.join(workdir, "log.txt"), "wb"), cwd=workdir)
-
-    def send(self, line):
-        self.proc.stdin.write((line + "\n").encode("utf-8"))
-        self.proc.stdin.flush()
-        self.count += 1
-        ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT)
-        if not ready:
-            raise Failure("no answer from the program to %r" % line)
-        got = self.proc.stdout.readline().decode("utf-8").rstrip("\n")
-        if not got:
-            raise Failure("the program ended; its log is in " + self.workdir)
-        return got
-
-    def must(self, line):
-        got = self.send(line)
-        if not got.startswith("ok "):
-            raise Failure("%s -> %s" % (line, got))
-
-    def dump(self):
-        path = os.path.join(self.workdir, "dump.json")
-        self.must('dump "%s"' % path)
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
+class Playroom(play_fruit_book.Playroom):
+    """One running program (the fruit book driver's), tapping objects by their rectangles."""
 
     def tap(self, obj):
         r = obj["rect"]
         self.must("tap-xy %d %d" % (r["x"] + r["w"] // 2, r["y"] + r["h"] // 2))
 
-    def close(self):
-        self.proc.stdin.close()
-        return self.proc.wait(timeout=ANSWER_TIMEOUT)
+
+def dismiss_ad(app):
+    """Closes the interstitial ad if one covers the screen, as a parent would
+    once its close button is up; returns the dump of what lies beneath."""
+    dump = app.dump()
+    ad = by_path(dump).get("AllUI/Ads/HouseInterstitial")
+    if not (ad and ad.get("active")):
+        return dump
+    app.must("wait 3.1")
+    app.must("tap AllUI/Ads/HouseInterstitial/Card/Close")
+    app.must("wait 0.4")
+    app.must("expect-no-window HouseInterstitial")
+    return app.dump()
 
 
 def component(obj, kind):
@@ -103,7 +79,7 @@ def open_from_menu(app, name):
     """Taps the menu's arrows until the game's tile lies wholly between them, then the tile."""
     grid = "AllUI/Windows/mainScene/listObj/Scroll View/Grid/"
     for _ in range(12):
-        objects = by_path(app.dump())
+        objects = by_path(dismiss_ad(app))
         left = objects["AllUI/Windows/mainScene/mainParent/leftBtn"]
         right = objects["AllUI/Windows/mainScene/mainParent/rightBtn"]
         tiles = [objects[path[: -len("/txt")]] for path, o in objects.items()
@@ -191,14 +167,14 @@ def sounds(dump):
 
 
 def answer(app, root, right=True):
-    q = Question(app.dump(), root)
+    q = Question(dismiss_ad(app), root)
     app.tap(q.button(right))
     return q
 
 
 def play_to_end(app, root, check):
     for n in range(8):
-        q = answer(app, root)
+        answer(app, root)
         app.must("wait %s" % MARK_AND_SLIDE)
     dump = app.dump()
     check(dump["windows"][-1] == "EndWindow", "%s: the result window after eight answers: %r" % (root, dump["windows"]))
@@ -216,7 +192,7 @@ def every_game(app, check):
         play_to_end(app, root, check)
         app.must('tap "AllUI/Windows/endwindow/obj_Parent/btn_return"')
         app.must("wait 0.6")
-        dump = app.dump()
+        dump = dismiss_ad(app)
         check(dump["windows"] == ["MainScenesWindow"], "%s: back on the menu: %r" % (root, dump["windows"]))
         # The menu scrolls back for the next game from where it is.
 
@@ -257,7 +233,7 @@ def eight_minus_five(app, check):
     root = "SubWindow"
     open_from_menu(app, "学减法")
     for _ in range(40 * 8):  # a bounded search: about one question in 63 is 8 - 5
-        q = Question(app.dump(), root)
+        q = Question(dismiss_ad(app), root)
         if q.text == "8-5=?":
             check(q.hand_list() == [(5, 2), (3, 3)], "8 - 5 shows 5 with 2 marked and 3 all marked: %r" % q.hand_list())
             return
@@ -284,7 +260,7 @@ def cantonese(program, resources, workdir, check):
         app.must("wait 0.6")
         root = "AddWindow"
         open_from_menu(app, "学加法")
-        q = Question(app.dump(), root)
+        q = Question(dismiss_ad(app), root)
         app.tap(q.candies[0])
         app.must("frames 1")
         check("number/se/yue/1" in sounds(app.dump()), "a candy counted in Cantonese")
@@ -320,7 +296,7 @@ def main(program, resources):
             try:
                 app.must("wait 0.6")
                 scenario(app, check)
-            except Failure as e:
+            except (Failure, RuntimeError) as e:
                 failures.append("%s: %s" % (scenario.__name__, e))
             finally:
                 code = app.close()
@@ -329,7 +305,7 @@ def main(program, resources):
             folder = os.path.join(workdir, "cantonese")
             os.makedirs(folder)
             cantonese(program, resources, folder, check)
-        except Failure as e:
+        except (Failure, RuntimeError) as e:
             failures.append("cantonese: %s" % e)
     for f in failures:
         print("FAILED:", f)
