@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
+#include "games/fruit/pairs/PairsGames.h"
+#include "games/numbers/book/NumberBookGames.h"
 #include "games/numbers/common/NumberQuizGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
@@ -20,6 +23,9 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
         return "Gallery";
     }
     RegisterFruitGames();
+    RegisterPairsGames();
+    RegisterChessGames();
+    RegisterNumberBookGames();
     RegisterNumberQuizGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");

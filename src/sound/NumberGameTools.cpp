@@ -41,6 +41,8 @@ int NumberGameTools::PraiseVoiceId(SE_TYPE sType) {
     }
 }
 
+void NumberGameTools::PlayPraise(SE_TYPE sType) { SoundManager::inst().PlaySe(PraiseVoiceId(sType)); }
+
 std::string NumberGameTools::NumberPath(SE_TYPE sType, const std::string& word) {
     return "number/se/" + Folder(sType) + "/" + word;
 }

@@ -187,10 +187,10 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
   AddVoiceJob(ctx, pool, "voice/praise/nizhenbang.wav", 40100111, CatalogueFile::Main, "NiZhenBang 你真棒", "你真棒！",
               VoiceLanguage::Mandarin, praise);
   // The same praise for games that speak Cantonese or English.
-  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_yue.wav", 40100112, CatalogueFile::Main, "NiZhenBang 你真叻 (粤)",
-              "你真叻！", VoiceLanguage::Cantonese, praise);
-  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_en.wav", 40100113, CatalogueFile::Main, "NiZhenBang Well done (en)",
-              "Well done!", VoiceLanguage::English, praise);
+  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_yue.wav", 40100112, CatalogueFile::Main, "NiZhenBang 粤语",
+              "你真係好叻！", VoiceLanguage::Cantonese, praise);
+  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_en.wav", 40100113, CatalogueFile::Main, "NiZhenBang English",
+              "Great job!", VoiceLanguage::English, praise);
 }
 
 void AddSoundJobs(Context& ctx, JobPool& pool) {

@@ -59,7 +59,7 @@ void NumberAnswerWindow::nextQuestion() {
         // The last question stays on screen under the result window.
         isCanAns = false;
         if (EndWindow* end = EndWindow::inst()) end->SetDataAndShow(this, 5);
-        SoundManager::inst().PlaySe(NumberGameTools::PraiseVoiceId(Voice()));
+        NumberGameTools::PlayPraise(Voice());
         return;
     }
     isCanAns = true;

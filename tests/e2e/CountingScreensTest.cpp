@@ -1,4 +1,4 @@
-// The number-answer games' pictures of scripts/screens: runs only when
+// The counting, addition and subtraction games' pictures of scripts/screens: runs only when
 // ACORN_SCREENS_DIR names the folder to write them to.
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 
 namespace {
 
-TEST(Screens, NumberGames) {
+TEST(Screens, CountingGames) {
     const char* out = std::getenv("ACORN_SCREENS_DIR");
     if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     std::filesystem::create_directories(out);
     std::filesystem::current_path(out);
-    testsupport::TempDir data{"acorn-screens-numbers"};
+    testsupport::TempDir data{"acorn-screens-counting"};
     e2e::AppRun run(data.path());
     // Straight to a game: these pictures are of the games, not of the menu.
     run.SetUp([](app::ScriptRunner& runner) {
@@ -26,7 +26,7 @@ TEST(Screens, NumberGames) {
             PlatformTool::JumpToGame(std::atoi(ctx.command.args[0].c_str()));
         });
     });
-    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/numbers.txt"), 0);
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/counting.txt"), 0);
     for (const char* name : {"number_candies", "number_fingers", "number_addition", "number_subtraction"})
         EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;
 }
