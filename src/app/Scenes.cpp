@@ -7,8 +7,10 @@
 #include "games/fruit/pairs/PairsGames.h"
 #include "games/numbers/book/NumberBookGames.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
+#include "games/numbers/common/NumberQuizGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
+#include "sound/SoundAutomation.h"
 #include "toolkit/gallery/Gallery.h"
 
 namespace app {
@@ -28,6 +30,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     RegisterPairsGames();
     RegisterChessGames();
     RegisterNumberBookGames();
+    RegisterNumberQuizGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
@@ -43,6 +46,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
 void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
     if (options.gallery) return;
     ShellAutomation::Register(surface);
+    SoundAutomation::Register(surface);
 }
 
 }  // namespace app

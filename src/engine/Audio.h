@@ -72,6 +72,7 @@ public:
     bool Streamed() const { return stream_ != nullptr; }
 
     std::string name;  // file name without extension
+    std::string path;  // resources path it was loaded by (empty for a file or bytes)
 
 private:
     AudioClip(Mix_Chunk* chunk, Mix_Music* stream, double length) : chunk_(chunk), stream_(stream), length_(length) {}
