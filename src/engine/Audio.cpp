@@ -228,13 +228,26 @@ void AudioPlayer::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0.0;
+    fadeEnd_ = -1.0;
     if (!Audible()) return;
     if (clip_->Streamed()) device_.TakeStream(this);
     ApplyVolume();
     StartMixer();
 }
 
+void AudioPlayer::FadeOut(double seconds) {
+    if (!playing_ || paused_ || IsFading()) return;
+    if (seconds <= 0) {
+        Stop();
+        return;
+    }
+    fadeEnd_ = time_ + seconds;
+    if (Audible() && !clip_->Streamed()) Mix_FadeOutChannel(channel_, static_cast<int>(seconds * 1000.0));
+    if (Streaming()) Mix_FadeOutMusic(static_cast<int>(seconds * 1000.0));
+}
+
 void AudioPlayer::Stop() {
+    fadeEnd_ = -1.0;
     if (playing_ && !device_.IsSilent()) Mix_HaltChannel(channel_);
     if (Streaming()) Mix_HaltMusic();
     device_.ReleaseStream(this);
@@ -267,6 +280,10 @@ void AudioPlayer::SetVolume(float volume) {
 void AudioPlayer::Update(double dt) {
     if (!playing_ || paused_) return;
     if (dt > 0) time_ += dt;
+    if (IsFading() && time_ >= fadeEnd_) {
+        Stop();
+        return;
+    }
     const double length = clip_->Length();
     if (time_ >= length) {
         if (!loop_ || length <= 0) {

@@ -98,6 +98,10 @@ public:
     // Plays from the start (restarts when already playing).
     void Play();
     void Stop();
+    // Fades to silence over `seconds`, then stops (at once when silent or
+    // not playing). A fade in progress is not restarted.
+    void FadeOut(double seconds);
+    bool IsFading() const { return fadeEnd_ >= 0; }
     void Pause();
     void UnPause();
     // False when stopped, paused, or played through.
@@ -135,6 +139,7 @@ private:
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     double time_ = 0.0;
+    double fadeEnd_ = -1.0;  // clip time at which a fade-out ends; -1 for none
 };
 
 }  // namespace engine
