@@ -29,14 +29,15 @@ bool PianoPlayAlong::Replay() {
 void PianoPlayAlong::MarkNext() {
     curNote = 0;
     for (;;) {
-        // An empty song logs once here (the player finds no notes) and ends.
+        // A song without notes is logged by the player itself.
+        const bool hadNotes = !pData.IsEnd();
         const int note = pData.GetNext();
         ++position_;
         if (IsKeyNote(note)) {
             curNote = note;
             return;
         }
-        if (note != 0)
+        if (hadNotes)
             engine::Log::Warning("piano song " + std::to_string(pData.noteBGM) + ": note " + std::to_string(note) +
                                  " at position " + std::to_string(position_) + " is not a key; skipped");
         if (pData.IsEnd()) {

@@ -161,11 +161,11 @@ void PianoPlayWindow::FitKeyToSprite(CgListItem* item, toolkit::Sprite& face) {
     face.MakePixelPerfect();
     const float w = static_cast<float>(face.width()), h = static_cast<float>(face.height());
     if (auto* box = item->gameObject().GetComponent<engine::BoxCollider>()) box->size = {w, h, 1.0f};
-    // The caption sits near the bar's lower end, the marker near its upper end.
-    if (engine::GameObject* lab = item->GetChild("lab")) lab->transform().SetLocalPosition({0.0f, -h / 2 + 50, 0.0f});
+    // The caption sits above the bar's lower screw, the marker below its upper one.
+    if (engine::GameObject* lab = item->GetChild("lab")) lab->transform().SetLocalPosition({0.0f, -h / 2 + 88, 0.0f});
     if (auto* tween = item->GetUIComponent<toolkit::TweenPosition>("tw")) {
-        tween->from = {0.0f, h / 2 - 72, 0.0f};
-        tween->to = {0.0f, h / 2 - 54, 0.0f};
+        tween->from = {0.0f, h / 2 - 112, 0.0f};
+        tween->to = {0.0f, h / 2 - 94, 0.0f};
         tween->SetValue(tween->from);
     }
     if (auto* glow = item->GetChild<toolkit::Sprite>("fx2"))
@@ -243,6 +243,7 @@ void PianoPlayWindow::Flash(int ind) {
 void PianoPlayWindow::playIndexNote(int ind) {
     if (ind < 0 || ind >= PianoPlayAlong::kKeyCount) return;
     PlayNote(ind + 1);
+    ++notesStarted_;
     Flash(ind);
     const PianoPlayAlong::Press press = game.PressKey(ind);
     if (!press.advanced) return;  // a wrong key only sounds

@@ -50,6 +50,8 @@ public:
     // A click on song button `i`: chooses it, or drops it when it is chosen.
     void OnClickSong(int i);
 
+    // Notes started since the window opened.
+    int notesStarted() const { return notesStarted_; }
     // Key index of the marker shown, -1 for none.
     int markedKey() const { return markedKey_; }
     // Dots shown under the keyboard, and how many of them are lit.
@@ -79,5 +81,6 @@ private:
     int KeyOfObject(engine::GameObject* go) const;
 
     int markedKey_ = -1;
+    int notesStarted_ = 0;
     std::vector<engine::Handle<toolkit::Sprite>> dots_;
 };
