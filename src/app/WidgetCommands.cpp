@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/TouchCommands.h"
 #include "toolkit/Automation.h"
 
 namespace app {
@@ -31,6 +32,7 @@ constexpr int kDragSteps = 6;
 }  // namespace
 
 void AddWidgetCommands(ScriptRunner& runner) {
+    AddTouchCommands(runner);
     runner.SetPathLocator([](const std::string& path) {
         return toolkit::LocateWidget(engine::Engine::Get().world(), path);
     });

@@ -1,6 +1,7 @@
 #include "games/music/NoteVoices.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AudioSource.h"
 #include "sound/SoundManager.h"
@@ -30,4 +31,25 @@ int NoteVoices::MakeRoom(const std::vector<std::shared_ptr<engine::AudioClip>>& 
     const int excess = static_cast<int>(ringing.size()) - kMaxRinging + 1;
     for (int i = 0; i < excess; ++i) ringing[static_cast<std::size_t>(i)]->FadeOut(kFadeSeconds);
     return excess;
+}
+
+float NoteVoices::VolumeForNext(const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+    const float master = SoundManager::inst().volum;
+    double ringing = 0.0;
+    for (engine::AudioSource* s : RingingSources(clips)) {
+        const double volume = master > 0 ? s->volume() / master : 0.0;
+        ringing += volume * std::exp(-s->time() / kRingSeconds);
+    }
+    return std::max(kSoftest, static_cast<float>(1.0 / std::sqrt(1.0 + 1.5 * ringing)));
+}
+
+void NoteVoices::Strike(const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
+                        const std::function<void()>& play) {
+    MakeRoom(clips);
+    SoundManager& sound = SoundManager::inst();
+    const float master = sound.volum;
+    // The manager starts effects at its effect volume: lend it the note's.
+    sound.SetVolum(master * VolumeForNext(clips));
+    play();
+    sound.SetVolum(master);
 }

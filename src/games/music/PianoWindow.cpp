@@ -25,8 +25,7 @@ PianoWindow* PianoWindow::inst() {
 void PianoWindow::PreloadNotes() { PianoClips(); }
 
 void PianoWindow::PlayNote(int note) {
-    NoteVoices::MakeRoom(PianoClips());
-    PianoManager::inst().PlaySound(note);
+    NoteVoices::Strike(PianoClips(), [note] { PianoManager::inst().PlaySound(note); });
 }
 
 void PianoWindow::DoDestroy() {

@@ -26,8 +26,7 @@ void XyPianoWindow::PlayNote(int note) {
     if (note < 1 || note > static_cast<int>(clips_.size())) return;
     std::shared_ptr<engine::AudioClip> clip = clips_[static_cast<std::size_t>(note - 1)];
     if (!clip) return;
-    NoteVoices::MakeRoom(clips_);
-    SoundManager::inst().PlayAudioClip(std::move(clip));
+    NoteVoices::Strike(clips_, [&clip] { SoundManager::inst().PlayAudioClip(clip); });
 }
 
 void XyPianoWindow::DoDestroy() {
