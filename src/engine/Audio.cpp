@@ -88,7 +88,7 @@ bool AudioDevice::Open(bool silent) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails its own files
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
         Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,7 +97,8 @@ bool AudioDevice::Open(bool silent) {
     open_ = true;
     allocated_ = Mix_AllocateChannels(allocated_);
     const char* driver = SDL_GetCurrentAudioDriver();
-    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ")");
+    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ", " +
+              std::to_string(kBufferFrames) + "-frame buffer)");
     return true;
 }
 

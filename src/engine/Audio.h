@@ -19,6 +19,12 @@ class AudioPlayer;
 // SDL_mixer is process-wide: open one device at a time.
 class AudioDevice {
 public:
+    static constexpr int kRate = 44100;
+    // 512 frames: the device asks for sound every 11.6 ms, so a new note
+    // waits at most that long to be mixed (1024 took 23 ms, which a child
+    // striking a key hears as lag).
+    static constexpr int kBufferFrames = 512;
+
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;

@@ -378,17 +378,18 @@
                       "components": [
                         {
                           "Sprite": {
-                            "atlas": "Piano",
-                            "sprite": "key_glow",
-                            "width": 160,
-                            "height": 420,
+                            "atlas": "Common",
+                            "sprite": "white",
+                            "width": 112,
+                            "height": 372,
                             "depth": 4,
-                            "alpha": 0.9
+                            "color": "#fff6c0",
+                            "alpha": 0.7
                           }
                         },
                         {
                           "TweenAlpha": {
-                            "from": 0.95,
+                            "from": 0.7,
                             "to": 0.0,
                             "duration": 0.3,
                             "method": "EaseOut",

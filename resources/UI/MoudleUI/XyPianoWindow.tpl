@@ -377,17 +377,18 @@
                       "components": [
                         {
                           "Sprite": {
-                            "atlas": "Piano",
-                            "sprite": "key_glow",
-                            "width": 150,
-                            "height": 460,
+                            "atlas": "Common",
+                            "sprite": "white",
+                            "width": 102,
+                            "height": 412,
                             "depth": 4,
-                            "alpha": 0.9
+                            "color": "#fff6c0",
+                            "alpha": 0.7
                           }
                         },
                         {
                           "TweenAlpha": {
-                            "from": 0.95,
+                            "from": 0.7,
                             "to": 0.0,
                             "duration": 0.3,
                             "method": "EaseOut",

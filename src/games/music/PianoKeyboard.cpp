@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "toolkit/UICamera.h"
@@ -13,6 +14,16 @@ constexpr float kSlideStep = 24.0f;
 }  // namespace
 
 PianoKeyboard::PianoKeyboard() { WantHooks(kUpdate); }
+
+void PianoKeyboard::OnEnable() {
+    if (engine::Engine* e = engine::Engine::Current()) e->HoldWakeOnPress();
+}
+
+void PianoKeyboard::OnDisable() {
+    touches_.Clear();
+    last_.clear();
+    if (engine::Engine* e = engine::Engine::Current()) e->ReleaseWakeOnPress();
+}
 
 int PianoKeyboard::KeyAt(glm::vec2 screen) const {
     std::optional<toolkit::UIHit> hit = toolkit::UICamera::Raycast(screen);

@@ -40,7 +40,9 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { touches_.Clear(); }
+    // While the keyboard is up, frames start as soon as a finger comes down.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Feeds the points between the last and the new position, so a fast slide

@@ -169,7 +169,7 @@ void PianoPlayWindow::FitKeyToSprite(CgListItem* item, toolkit::Sprite& face) {
         tween->SetValue(tween->from);
     }
     if (auto* glow = item->GetChild<toolkit::Sprite>("fx2"))
-        glow->SetDimensions(static_cast<int>(w) + 40, static_cast<int>(h) + 40);
+        glow->SetDimensions(static_cast<int>(w) - 8, static_cast<int>(h) - 8);
 }
 
 int PianoPlayWindow::KeyOfObject(engine::GameObject* go) const {
