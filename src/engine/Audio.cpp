@@ -180,6 +180,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
     }
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, stream, length));
     clip->name = file.stem().string();
+    clip->file = file;
     return clip;
 }
 

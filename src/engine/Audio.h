@@ -78,6 +78,7 @@ public:
     bool Streamed() const { return stream_ != nullptr; }
 
     std::string name;  // file name without extension
+    std::filesystem::path file;  // where it was loaded from
 
 private:
     AudioClip(Mix_Chunk* chunk, Mix_Music* stream, double length) : chunk_(chunk), stream_(stream), length_(length) {}

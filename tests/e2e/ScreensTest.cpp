@@ -1,5 +1,7 @@
 // The pictures of scripts/screens: runs only when ACORN_SCREENS_DIR names
-// the folder to write them to.
+// the folder to write them to. Its script lives apart from scripts/, whose
+// scripts the shipped program runs as they stand: this one needs a step of
+// its own (showing the result window over the fruit book).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +31,7 @@ TEST(Screens, Shoot) {
             end->SetDataAndShow(WindowManager::inst().top(), 5);
         });
     });
-    EXPECT_EQ(run.Run("screens"), 0);
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/shell.txt"), 0);
     for (const char* name : {"loading", "menu", "fruit_list", "fruit_detail", "result", "exit_box"})
         EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;
 }

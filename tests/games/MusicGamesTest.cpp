@@ -270,3 +270,105 @@ INSTANTIATE_TEST_SUITE_P(Instruments, MusicGamesTest, ::testing::Values(kPiano, 
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A copy of the resources root with note 3 of both instruments taken away
+// and a piano file with broken songs.
+class BrokenMusicTest : public ::testing::Test, public ::testing::WithParamInterface<Instrument> {
+protected:
+    BrokenMusicTest() {
+        namespace fs = std::filesystem;
+        fs::copy(ACORN_TEST_RESOURCES_DIR, root.path(), fs::copy_options::recursive);
+        fs::remove(root / "sound/piano/3.wav");
+        fs::remove(root / "xyPiano/se/3.wav");
+        std::ofstream(root / "table/piano.txt", std::ios::trunc) << R"({
+"1": {"nameKey": "piano_song1", "piano": [1, 42, 2]},
+"2": {"nameKey": "piano_song2", "piano": []},
+"3": {"nameKey": "piano_song3", "piano": [0, 9, -3]},
+"4": {"nameKey": "piano_song4", "piano": "not a list"},
+"5": {"nameKey": "piano_song5", "piano": [5]}
+})";
+        engine::EngineOptions o;
+        o.headless = true;
+        o.virtualTime = true;
+        o.dataDir = data.path();
+        o.resourcesDir = root.path();
+        engine = std::make_unique<engine::Engine>(o);
+        engine->Start();
+        engine::Log::SetStderrEnabled(false);
+        ShellServices::Install(std::make_unique<shelltest::RecordingServices>());
+        RegisterMusicGames();
+        engine->world().RegisterScene("Start", [](engine::World& w) {
+            w.CreateGameObject("GamePlatform")->AddComponent<GamePlatform>();
+        });
+        engine->world().RegisterScene("Main", [](engine::World&) {});
+        engine->world().LoadScene("Start");
+        engine->RunFrames(25);
+    }
+    ~BrokenMusicTest() override {
+        ShellServices::Install(nullptr);
+        engine::Log::SetStderrEnabled(true);
+    }
+    PianoPlayWindow* Open() {
+        PlatformTool::JumpToGame(GetParam().gameType);
+        engine->RunFrames(2);
+        return dynamic_cast<PianoPlayWindow*>(WindowManager::inst().top());
+    }
+    testsupport::TempDir root{"acorn-res-copy"}, data{"acorn-data"};
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_P(BrokenMusicTest, AMissingNoteIsLoggedOnceAndTheOtherKeysPlay) {
+    shelltest::LogLines log;
+    PianoPlayWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->playIndexNote(2);
+    w->playIndexNote(2);
+    engine->RunFrames(1);
+    EXPECT_EQ(log.Errors(), 1) << "one line for the missing clip";
+    int playing = 0;
+    for (auto* s : SoundManager::inst().EffectSources()) playing += s->isPlaying();
+    EXPECT_EQ(playing, 0);
+    w->playIndexNote(3);
+    engine->RunFrames(1);
+    playing = 0;
+    for (auto* s : SoundManager::inst().EffectSources()) playing += s->isPlaying();
+    EXPECT_EQ(playing, 1) << "the key next to it still plays";
+    EXPECT_TRUE(w->listKey->GetItem(2)->GetChild("fx2")->activeSelf()) << "a silent key still flashes";
+}
+
+TEST_P(BrokenMusicTest, BrokenSongsSkipWhatNamesNoKeyAndEndRatherThanHang) {
+    PianoPlayWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    {
+        shelltest::LogLines log;
+        w->OnClickSong(0);  // 1, 42, 2: the 42 is skipped
+        EXPECT_EQ(w->markedKey(), 0);
+        w->playIndexNote(0);
+        EXPECT_EQ(w->markedKey(), 1);
+        EXPECT_EQ(log.lines.size(), 1u) << "one line for the 42";
+        w->playIndexNote(1);
+        auto* end = dynamic_cast<EndWindow*>(WindowManager::inst().top());
+        ASSERT_NE(end, nullptr);
+        end->OnClickReturn();
+        engine->RunFrames(2);
+    }
+    for (int song : {1, 2, 3}) {
+        SCOPED_TRACE(song);
+        w = Open();
+        ASSERT_NE(w, nullptr);
+        w->OnClickSong(song);
+        auto* end = dynamic_cast<EndWindow*>(WindowManager::inst().top());
+        ASSERT_NE(end, nullptr) << "a song with nothing to play ends at once";
+        EXPECT_EQ(end->CurWin.Get(), w);
+        EXPECT_EQ(w->markedKey(), -1);
+        end->OnClickReturn();
+        engine->RunFrames(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, BrokenMusicTest, ::testing::Values(kPiano, kXylophone),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
