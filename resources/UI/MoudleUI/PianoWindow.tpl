@@ -379,11 +379,12 @@
                         {
                           "Sprite": {
                             "atlas": "Common",
-                            "sprite": "white",
+                            "sprite": "rounded",
+                            "type": "Sliced",
                             "width": 112,
                             "height": 372,
                             "depth": 4,
-                            "color": "#fff6c0",
+                            "color": "#fff3a8",
                             "alpha": 0.7
                           }
                         },

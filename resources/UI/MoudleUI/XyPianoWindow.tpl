@@ -378,11 +378,12 @@
                         {
                           "Sprite": {
                             "atlas": "Common",
-                            "sprite": "white",
+                            "sprite": "rounded",
+                            "type": "Sliced",
                             "width": 102,
                             "height": 412,
                             "depth": 4,
-                            "color": "#fff6c0",
+                            "color": "#fff3a8",
                             "alpha": 0.7
                           }
                         },
