@@ -164,6 +164,15 @@ TEST_P(MusicGamesTest, EverySongPlaysToTheResultWindowAndReplayStartsItAgain) {
     }
 }
 
+TEST_P(MusicGamesTest, ShowingTheWindowAgainKeepsOneNotePerPress) {
+    PianoPlayWindow* w = Open();
+    w->show();  // on top again, OnShow again: the lists are filled anew
+    e.RunFrames(2);
+    Tap(Key(w, 5));
+    EXPECT_EQ(Playing(Clip(6)), 1);
+    EXPECT_EQ(w->notesStarted(), 1);
+}
+
 TEST_P(MusicGamesTest, TappingTheChosenSongAgainGoesBackToFreePlay) {
     PianoPlayWindow* w = Open();
     Tap(SongButton(w, 2));
@@ -296,6 +305,8 @@ protected:
         o.resourcesDir = root.path();
         engine = std::make_unique<engine::Engine>(o);
         engine->Start();
+        // The tunes are read once per process; this root has tunes of its own.
+        VelkPianoData::ReloadAllDatas();
         engine::Log::SetStderrEnabled(false);
         ShellServices::Install(std::make_unique<shelltest::RecordingServices>());
         RegisterMusicGames();
@@ -307,6 +318,7 @@ protected:
         engine->RunFrames(25);
     }
     ~BrokenMusicTest() override {
+        VelkPianoData::ReloadAllDatas();
         ShellServices::Install(nullptr);
         engine::Log::SetStderrEnabled(true);
     }

@@ -270,7 +270,7 @@
                         {
                           "Label": {
                             "text": "",
-                            "fontSize": 24,
+                            "fontSize": 28,
                             "depth": 5,
                             "color": "#ffffff",
                             "effect": "Outline",
@@ -279,8 +279,8 @@
                               2,
                               2
                             ],
-                            "width": 184,
-                            "height": 34,
+                            "width": 186,
+                            "height": 38,
                             "overflow": "ShrinkContent"
                           }
                         }

@@ -112,7 +112,11 @@ void PianoPlayWindow::InitKeyItem(CgListItem* item) {
     item->AddUIComponent("fx2", item->GetChild("fx2"));
     SetActive(item->GetChild("fx"), false);
     SetActive(item->GetChild("fx2"), false);
-    if (toolkit::EventListener* listener = toolkit::EventListener::Get(&item->gameObject())) {
+    // Items are bound again on every filling: listen only once per item.
+    const bool listening = std::any_of(listenedKeys_.begin(), listenedKeys_.end(),
+                                       [item](const auto& h) { return h.Get() == item; });
+    if (toolkit::EventListener* listener = listening ? nullptr : toolkit::EventListener::Get(&item->gameObject())) {
+        listenedKeys_.emplace_back(item);
         engine::Handle<PianoPlayWindow> self(this);
         engine::Handle<CgListItem> key(item);
         listener->onPress.Add([self, key](engine::GameObject*, bool pressed) {

@@ -83,4 +83,5 @@ private:
     int markedKey_ = -1;
     int notesStarted_ = 0;
     std::vector<engine::Handle<toolkit::Sprite>> dots_;
+    std::vector<engine::Handle<CgListItem>> listenedKeys_;
 };
