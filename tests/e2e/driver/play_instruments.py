@@ -82,6 +82,15 @@ class Instrument:
         return None
 
 
+def dismiss_interstitial(app):
+    """Closes the house interstitial when a window's closing brought one up."""
+    ad = objects(app.dump()).get("AllUI/Ads/HouseInterstitial")
+    if ad and ad["active"]:
+        app.must("wait 3.1")  # its close button comes after a few seconds
+        app.must("tap AllUI/Ads/HouseInterstitial/Card/Close")
+        app.must("wait 0.4")
+
+
 def open_from_menu(app, caption, check):
     for _ in range(12):
         dump = app.dump()
@@ -154,6 +163,7 @@ def play(app, caption, window, root, clips, check):
         app.must("wait 0.6")
         app.must('tap "AllUI/Windows/endwindow/obj_Parent/btn_again"')
         app.must("wait 0.6")
+        dismiss_interstitial(app)
         dump = app.dump()
         check(inst.marked_key(dump) == first, "%s: replay starts song %d again" % (window, song + 1))
         app.must('tap "%s%d/sp"' % (inst.songs, song))  # back to free play
@@ -181,6 +191,7 @@ def play(app, caption, window, root, clips, check):
 
     app.must('tap "AllUI/Windows/%s/Panel/Sprite/btnClose"' % root)
     app.must("wait 0.6")
+    dismiss_interstitial(app)
     app.must("expect-no-window " + window)
     check(music_playing(app.dump()), "%s: the music plays again after closing" % window)
 
