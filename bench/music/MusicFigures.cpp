@@ -90,8 +90,10 @@ double MemoryGrowth(int gameType) {
         }
         w->hide();
         s.Seconds(0.6);
+        s.DismissInterstitial();
         rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
     }
+    for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "game %d cycle %zu rss %.1f MB\n", gameType, i + 1, rss[i]);
     return rss[19] - rss[1];
 }
 

@@ -59,6 +59,21 @@ public:
         auto p = item ? toolkit::ScreenCenterOf(item->gameObject()) : std::nullopt;
         return p.value_or(glm::vec2{0, 0});
     }
+    // A window's closing may bring up the house interstitial: close it as a
+    // parent would once its close button shows.
+    void DismissInterstitial() {
+        engine::GameObject* ad = toolkit::FindByPath(engine().world(), "AllUI/Ads/HouseInterstitial");
+        if (!ad || !ad->activeInHierarchy()) return;
+        Seconds(3.2);
+        engine::GameObject* close = toolkit::FindByPath(engine().world(), "AllUI/Ads/HouseInterstitial/Card/Close");
+        auto p = close ? toolkit::ScreenCenterOf(*close) : std::nullopt;
+        if (!p) return;
+        engine::PushMouseEvent(SDL_MOUSEMOTION, static_cast<int>(p->x), static_cast<int>(p->y));
+        engine::PushMouseEvent(SDL_MOUSEBUTTONDOWN, static_cast<int>(p->x), static_cast<int>(p->y));
+        Frames(1);
+        engine::PushMouseEvent(SDL_MOUSEBUTTONUP, static_cast<int>(p->x), static_cast<int>(p->y));
+        Seconds(0.5);
+    }
     void Finger(Uint32 type, std::int64_t finger, glm::vec2 p) {
         auto [w, h] = engine().screenSize();
         engine::PushFingerEvent(type, finger, p.x, p.y, w, h);
