@@ -7,6 +7,7 @@
 #include "games/music/KeyboardTouches.h"
 #include "games/music/PianoManager.h"
 #include "games/music/PianoPlayAlong.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -84,20 +85,12 @@ protected:
 "5": {"nameKey": "piano_song5", "piano": [8]}
 })";
         VelkPianoData::ReloadAllDatas();
-        engine::Log::SetStderrEnabled(false);
-        logId = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view) {
-            if (level >= engine::LogLevel::Warning) ++problems;
-        });
     }
-    ~PlayAlongTest() override {
-        engine::Log::Unsubscribe(logId);
-        engine::Log::SetStderrEnabled(true);
-        VelkPianoData::ReloadAllDatas();
-    }
+    ~PlayAlongTest() override { VelkPianoData::ReloadAllDatas(); }
+    int Problems() const { return static_cast<int>(log.Problems()); }
     testsupport::TestEngine e;
     PianoPlayAlong game;
-    int problems = 0;
-    int logId = 0;
+    testsupport::LogCapture log{engine::LogLevel::Warning};
 };
 
 TEST_F(PlayAlongTest, FreePlayOnlySounds) {
@@ -130,7 +123,7 @@ TEST_F(PlayAlongTest, OnlyTheMarkedKeyAdvancesAndTheLastNoteEndsTheSong) {
     EXPECT_FALSE(game.Replay());
     EXPECT_EQ(game.markedKey(), 0) << "replay starts at the first note";
     EXPECT_EQ(game.notesPlayed(), 0);
-    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(Problems(), 0);
 }
 
 TEST_F(PlayAlongTest, ChoosingTheChosenSongAgainIsFreePlayAndAnotherSongStartsOver) {
@@ -151,20 +144,20 @@ TEST_F(PlayAlongTest, NotesThatNameNoKeyAreSkippedWithOneLineEach) {
     EXPECT_EQ(game.markedKey(), 2);
     EXPECT_TRUE(game.PressKey(2).advanced);
     EXPECT_EQ(game.markedKey(), 4) << "9 and 0 are skipped";
-    EXPECT_EQ(problems, 2);
+    EXPECT_EQ(Problems(), 2);
     EXPECT_TRUE(game.PressKey(4).finished);
 }
 
 TEST_F(PlayAlongTest, ASongWithNothingToPlayIsOverAtOnce) {
     for (int song : {2, 3}) {
         SCOPED_TRACE(song);
-        problems = 0;
+        log.lines.clear();
         EXPECT_TRUE(game.ChooseSong(song));
         EXPECT_TRUE(game.finished());
         EXPECT_EQ(game.markedKey(), -1);
         EXPECT_EQ(game.songLength(), 0);
-        EXPECT_GE(problems, 1);
-        EXPECT_LE(problems, 2) << "a line per broken note, no more";
+        EXPECT_GE(Problems(), 1);
+        EXPECT_LE(Problems(), 2) << "a line per broken note, no more";
     }
 }
 
