@@ -5,6 +5,8 @@
 #include "games/fruit/FruitGames.h"
 #include "games/fruit/drag/FruitDragGame.h"
 #include "games/fruit/pairs/PairsGames.h"
+#include "games/music/MusicAutomation.h"
+#include "games/music/MusicGames.h"
 #include "games/numbers/book/NumberBookGames.h"
 #include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "games/numbers/common/NumberQuizGames.h"
@@ -27,6 +29,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     RegisterFruitGames();
     RegisterFruitDragGame();
     RegisterNumberPuzzleGame();
+    RegisterMusicGames();
     RegisterPairsGames();
     RegisterChessGames();
     RegisterNumberBookGames();
@@ -47,6 +50,7 @@ void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& opti
     if (options.gallery) return;
     ShellAutomation::Register(surface);
     SoundAutomation::Register(surface);
+    RegisterMusicAutomation(surface);
 }
 
 }  // namespace app
