@@ -2,6 +2,7 @@
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "games/fruit/FruitGames.h"
+#include "shell/ParentCenterServices.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -17,6 +18,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
         return "Gallery";
     }
     RegisterFruitGames();
+    ShellServices::Install(std::make_unique<ParentCenterServices>());
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");

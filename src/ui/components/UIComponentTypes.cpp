@@ -12,6 +12,7 @@
 #include "ui/components/feedback/CgUILanguageText.h"
 #include "ui/components/feedback/CgUISeComponent.h"
 #include "ui/components/list/CgListItem.h"
+#include "ui/components/report/ReportTypes.h"
 
 namespace {
 
@@ -155,4 +156,5 @@ void UIComponentTypes::Register() {
     RegisterLists();
     RegisterBars();
     RegisterFeedback();
+    RegisterReportTypes();
 }

@@ -18,6 +18,7 @@
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/OggEncoder.h"
+#include "audio/SpokenLines.h"
 #include "audio/Voices.h"
 #include "audio/WavFile.h"
 #include "catalogue/Catalogue.h"
@@ -186,6 +187,8 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
   praise.pitch = 75;
   AddVoiceJob(ctx, pool, "voice/praise/nizhenbang.wav", 40100111, CatalogueFile::Main, "NiZhenBang 你真棒", "你真棒！",
               VoiceLanguage::Mandarin, praise);
+  for (const SpokenLine& line : SpokenLines())
+    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, praise);
 }
 
 void AddSoundJobs(Context& ctx, JobPool& pool) {

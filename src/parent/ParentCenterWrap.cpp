@@ -1,0 +1,71 @@
+#include "parent/ParentCenterWrap.h"
+
+#include <any>
+
+#include "assets/EngineEpoch.h"
+#include "core/EventDispatch.h"
+#include "parent/ParentCenterEnterWindow.h"
+#include "parent/ParentCenterRelaxWindow.h"
+#include "parent/ParentCenterSleepWindow.h"
+#include "parent/RestWarning.h"
+#include "ui/window/WindowManager.h"
+
+ParentCenterWrap& ParentCenterWrap::inst() {
+    static std::unique_ptr<ParentCenterWrap> slot;
+    static std::uint64_t epoch = 0;
+    const std::uint64_t now = EngineEpoch::Current();
+    if (!slot || epoch != now) {
+        slot.reset(new ParentCenterWrap());
+        epoch = now;
+    }
+    return *slot;
+}
+
+void ParentCenterWrap::Init() {
+    if (isInit) return;
+    isInit = true;
+    ParentCenterManager& manager = ParentCenterManager::inst();
+    manager.OnStatusChange = [](ParentCenterManager::Status s) { SwitchWindows(s); };
+    manager.OnRestWarning = [] { RestWarning::Show(); };
+    manager.IsGameOpen = [] { return ParentCenterWrap::inst().IsGameOpen(); };
+    manager.InitStatisticsEvent = InitStatisticsEvent;
+    EventDispatch::AddEvent(WindowManager::ADD_WINDOW_EVENT, [](const std::any& param) {
+        ParentCenterWrap& wrap = ParentCenterWrap::inst();
+        if (!wrap.launching_) return;
+        wrap.launching_ = false;
+        if (const auto* w = std::any_cast<Window*>(&param)) wrap.game_ = *w;
+    });
+    manager.Init();
+}
+
+void ParentCenterWrap::Save() { ParentCenterManager::inst().Save(); }
+
+void ParentCenterWrap::GameLaunching() { launching_ = true; }
+
+bool ParentCenterWrap::IsGameOpen() const {
+    const Window* w = game_.Get();
+    return w && w->isShowing;
+}
+
+void ParentCenterWrap::OpenGate() {
+    if (ParentCenterEnterWindow* gate = ParentCenterEnterWindow::inst()) gate->SetDataAndShow(std::nullopt);
+}
+
+void ParentCenterWrap::SwitchWindows(ParentCenterManager::Status status) {
+    switch (status) {
+        case ParentCenterManager::Status::Sleep:
+            if (ParentCenterSleepWindow* w = ParentCenterSleepWindow::inst()) w->SetDataAndShow();
+            break;
+        case ParentCenterManager::Status::Relax:
+            if (ParentCenterRelaxWindow* w = ParentCenterRelaxWindow::inst()) w->SetDataAndShow();
+            break;
+        case ParentCenterManager::Status::Gaming: {
+            WindowManager& windows = WindowManager::inst();
+            if (windows.HasWindow<ParentCenterSleepWindow>())
+                if (ParentCenterSleepWindow* w = ParentCenterSleepWindow::inst()) w->hide();
+            if (windows.HasWindow<ParentCenterRelaxWindow>())
+                if (ParentCenterRelaxWindow* w = ParentCenterRelaxWindow::inst()) w->hide();
+            break;
+        }
+    }
+}
