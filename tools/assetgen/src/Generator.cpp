@@ -187,8 +187,11 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
   praise.pitch = 75;
   AddVoiceJob(ctx, pool, "voice/praise/nizhenbang.wav", 40100111, CatalogueFile::Main, "NiZhenBang 你真棒", "你真棒！",
               VoiceLanguage::Mandarin, praise);
-  for (const SpokenLine& line : SpokenLines())
-    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, praise);
+  for (const SpokenLine& line : SpokenLines()) {
+    SpeechStyle style = praise;
+    style.speed = line.speed;
+    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, style);
+  }
 }
 
 void AddSoundJobs(Context& ctx, JobPool& pool) {

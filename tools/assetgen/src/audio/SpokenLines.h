@@ -14,6 +14,7 @@ struct SpokenLine {
   std::string desc;
   std::string text;
   VoiceLanguage lang;
+  int speed;  // words a minute; a warning is said briskly, under three seconds
 };
 
 // The warning one minute before a rest, in Mandarin, Cantonese and English.
