@@ -105,7 +105,7 @@ void ParentCenterManager::Check() {
         if (sta != Status::Sleep) SetStatus(Status::Sleep);
         return;
     }
-    const float step = engine::Time::fixedDeltaTime() * static_cast<float>(checkFrame);
+    const float step = static_cast<float>(engine::Clock::kFixedStep * checkFrame);
     checkStatusTime += step;
     if (sta == Status::Gaming) CountPlay(step);
     ApplyStatusRules();

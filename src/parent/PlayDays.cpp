@@ -20,7 +20,7 @@ bool ParseCount(std::string_view text, long long& out) {
 }  // namespace
 
 bool PlayDays::Load(const std::string& text, int today) {
-    seconds_.clear();
+    ms_.clear();
     bool clean = true;
     std::string_view rest(text);
     while (!rest.empty()) {
@@ -38,7 +38,7 @@ bool PlayDays::Load(const std::string& text, int today) {
             clean = false;
             continue;
         }
-        seconds_[static_cast<int>(day)] = static_cast<double>(secs);
+        ms_[static_cast<int>(day)] = secs * 1000;
     }
     DropOutside(today);
     return clean;
@@ -46,14 +46,13 @@ bool PlayDays::Load(const std::string& text, int today) {
 
 void PlayDays::Add(int today, double seconds) {
     if (!(seconds > 0)) return;
-    seconds_[today] += seconds;
+    ms_[today] += std::llround(seconds * 1000);
     DropOutside(today);
 }
 
 std::string PlayDays::Text() const {
     std::string text;
-    for (auto& [day, s] : seconds_)
-        text += std::to_string(day) + "," + std::to_string(static_cast<long long>(std::floor(s))) + "|";
+    for (auto& [day, ms] : ms_) text += std::to_string(day) + "," + std::to_string(ms / 1000) + "|";
     return text;
 }
 
@@ -64,10 +63,10 @@ std::vector<int> PlayDays::Minutes(int today) const {
 }
 
 double PlayDays::SecondsOn(int day) const {
-    auto it = seconds_.find(day);
-    return it == seconds_.end() ? 0 : it->second;
+    auto it = ms_.find(day);
+    return it == ms_.end() ? 0 : static_cast<double>(it->second) / 1000;
 }
 
 void PlayDays::DropOutside(int today) {
-    std::erase_if(seconds_, [today](const auto& kv) { return kv.first <= today - kDays || kv.first > today; });
+    std::erase_if(ms_, [today](const auto& kv) { return kv.first <= today - kDays || kv.first > today; });
 }

@@ -21,5 +21,5 @@ public:
 
 private:
     void DropOutside(int today);
-    std::map<int, double> seconds_;
+    std::map<int, long long> ms_;  // whole milliseconds: sums of 0.4 s steps stay exact
 };
