@@ -5,6 +5,8 @@
 
 #include "assets/EngineEpoch.h"
 #include "core/CgUpdateCompenent.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -39,6 +41,16 @@ std::string CountsText(const std::vector<int>& counts) {
     return text;
 }
 
+// On the desktop an app is closed more often than sent to the background:
+// the counts are saved then too, or the launches of the run would be lost.
+class ParentCenterSaveOnQuit : public engine::Component {
+public:
+    ParentCenterSaveOnQuit() { WantHooks(0); }
+
+protected:
+    void OnApplicationQuit() override { ParentCenterManager::inst().Save(); }
+};
+
 }  // namespace
 
 ParentCenterManager& ParentCenterManager::inst() {
@@ -64,6 +76,7 @@ void ParentCenterManager::Init() {
     if (!update) {
         CgUpdateCompenent* tick = CgUpdateCompenent::CreateGlobal("ParentCenterManager");
         tick->AddFixedUpdate(Callback<>([this] { Check(); }), "check");
+        tick->gameObject().AddComponent<ParentCenterSaveOnQuit>();
         update = tick;
     }
     checkStatusTime = 0;

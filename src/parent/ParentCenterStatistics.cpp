@@ -17,7 +17,7 @@ float ChartMax(const std::vector<ReportData>& records) {
     return top > 0 ? top : 1;
 }
 
-// Lines at the top value and at its half (whole numbers); a half of 0 is hidden.
+// Lines at the top value and at its fractions (whole numbers, so 0 sits on the axis).
 void PlaceReferenceLines(CgReportView& chart) {
     const std::vector<ReportViewReferenceLine*> lines = chart.ReferenceLines();
     const int top = static_cast<int>(std::ceil(chart.max));

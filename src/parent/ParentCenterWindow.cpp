@@ -32,14 +32,14 @@ ParentCenterWindow::~ParentCenterWindow() {
 
 void ParentCenterWindow::init() {
     FindComponent();
-    contents.clear();
-    for (auto& page : go_contents) contents.push_back(page.Get());
+    // In tab order: settings, statistics, about, recommended apps.
+    contents = {go_contents[0].Get(), go_contents[2].Get(), go_contents[1].Get(), go_contents[3].Get()};
     SetOnClick(btn_Close.Get(), Callback<>([this] { onClickClose(); }), 0.5f);
     InitTabs();
     InitSettings();
     InitAbout();
-    if (CgReportView* chart = report.Get()) chart->initWindow(this);
-    if (CgReportView* chart = weekReport.Get()) chart->initWindow(this);
+    // The charts stay inside their page: their panels are the window's own
+    // (gathered with the others), so they are not moved onto the window.
     listInter = std::make_unique<CgListView>();
     listInter->setDisplay(go_listInter.Get());
     listInter->setParent(this, false);
@@ -94,7 +94,8 @@ void ParentCenterWindow::ChangePage(int index) {
     }
     page_ = index;
     SetActive(contents[static_cast<std::size_t>(index)], true);
-    if (index == 3) {
+    if (contents[static_cast<std::size_t>(index)] == go_contents[2].Get()) ShowStatistics();
+    if (contents[static_cast<std::size_t>(index)] == go_contents[3].Get()) {
         // The cross-promotion list is not part of this build: no apps yet.
         std::vector<std::string> apps;
         listInter->SetData(apps);

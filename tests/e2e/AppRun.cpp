@@ -44,9 +44,13 @@ void AddShellCommands(app::ScriptRunner& runner) {
     });
 }
 
-AppRun::AppRun(const std::filesystem::path& dataDir) {
-    auto parsed = app::ParseOptions({"--headless", "--virtual-time", "--data-dir", dataDir.string(), "--resources",
-                                     ACORN_TEST_RESOURCES_DIR, "--clock", "2026-03-01 09:00:00"});
+AppRun::AppRun(const std::filesystem::path& dataDir) : AppRun(dataDir, {}) {}
+
+AppRun::AppRun(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs) {
+    std::vector<std::string> args{"--headless", "--virtual-time", "--data-dir", dataDir.string(), "--resources",
+                                  ACORN_TEST_RESOURCES_DIR, "--clock", "2026-03-01 09:00:00"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    auto parsed = app::ParseOptions(args);
     EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
     app_ = std::make_unique<app::App>(*parsed.options);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/ScriptRunner.h"
@@ -20,6 +21,8 @@ void AddShellCommands(app::ScriptRunner& runner);
 class AppRun {
 public:
     explicit AppRun(const std::filesystem::path& dataDir);
+    // With more options; a later --clock replaces the default one.
+    AppRun(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs);
     ~AppRun();
 
     // Adds commands of the caller's before the script loads.

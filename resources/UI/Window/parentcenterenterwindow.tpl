@@ -200,7 +200,8 @@
         "depth": 5,
         "color": "#d64545",
         "width": 600,
-        "overflow": "ShrinkContent"
+        "overflow": "ShrinkContent",
+        "height": 44
        }
       }
      ]

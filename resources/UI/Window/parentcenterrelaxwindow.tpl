@@ -111,7 +111,8 @@
        3
       ],
       "width": 1100,
-      "overflow": "ShrinkContent"
+      "overflow": "ShrinkContent",
+      "height": 66
      }
     },
     {

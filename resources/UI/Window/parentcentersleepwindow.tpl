@@ -126,8 +126,8 @@
    "name": "star3",
    "layer": 5,
    "position": [
-    -250,
-    120
+    -480,
+    -80
    ],
    "components": [
     {
@@ -157,7 +157,8 @@
       "depth": 4,
       "color": "#ffffff",
       "width": 1100,
-      "overflow": "ShrinkContent"
+      "overflow": "ShrinkContent",
+      "height": 64
      }
     },
     {

@@ -3,7 +3,7 @@
  "layer": 5,
  "position": [
   -95,
-  -95
+  -215
  ],
  "components": [
   {
@@ -59,8 +59,8 @@
    "name": "hand",
    "layer": 5,
    "position": [
-    0,
-    0
+    0.0,
+    21.0
    ],
    "components": [
     {

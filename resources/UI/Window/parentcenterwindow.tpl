@@ -171,10 +171,30 @@
      ],
      "components": [
       {
+       "Panel": {
+        "clipping": "Clip",
+        "clipRegion": [
+         0,
+         0,
+         240,
+         440
+        ]
+       }
+      },
+      {
        "Widget": {
         "width": 230,
         "height": 420,
         "depth": 3
+       }
+      },
+      {
+       "BoxCollider": {
+        "size": [
+         230,
+         420,
+         1
+        ]
        }
       },
       {
@@ -278,7 +298,8 @@
               "depth": 6,
               "color": "#5a3b1c",
               "width": 190,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 46
              }
             }
            ]
@@ -338,7 +359,8 @@
             "depth": 4,
             "color": "#5a3b1c",
             "width": 190,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           },
           {
@@ -478,7 +500,8 @@
             "depth": 4,
             "color": "#2e6db5",
             "width": 130,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           }
          ]
@@ -520,7 +543,8 @@
             "depth": 4,
             "color": "#5a3b1c",
             "width": 190,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           },
           {
@@ -666,7 +690,8 @@
             "depth": 4,
             "color": "#2e6db5",
             "width": 130,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           }
          ]
@@ -708,7 +733,8 @@
             "depth": 4,
             "color": "#5a3b1c",
             "width": 190,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           },
           {
@@ -801,7 +827,8 @@
               "depth": 5,
               "color": "#5a3b1c",
               "width": 126,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 44
              }
             }
            ]
@@ -909,7 +936,8 @@
               "depth": 5,
               "color": "#5a3b1c",
               "width": 126,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 44
              }
             }
            ]
@@ -971,7 +999,8 @@
             "depth": 4,
             "color": "#5a3b1c",
             "width": 190,
-            "overflow": "ShrinkContent"
+            "overflow": "ShrinkContent",
+            "height": 46
            }
           },
           {
@@ -1041,7 +1070,8 @@
               "depth": 5,
               "color": "#5a3b1c",
               "width": 186,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 44
              }
             }
            ]
@@ -1149,7 +1179,8 @@
               "depth": 5,
               "color": "#5a3b1c",
               "width": 156,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 44
              }
             }
            ]
@@ -1256,8 +1287,8 @@
          "name": "bg",
          "layer": 5,
          "position": [
-          0,
-          0
+          400.0,
+          85.0
          ],
          "components": [
           {
@@ -1286,8 +1317,8 @@
            "name": "leftLine",
            "layer": 5,
            "position": [
-            0,
-            0
+            0.0,
+            85.0
            ],
            "components": [
             {
@@ -1307,8 +1338,8 @@
            "name": "bottomLine",
            "layer": 5,
            "position": [
-            0,
-            0
+            400.0,
+            0.0
            ],
            "components": [
             {
@@ -1361,8 +1392,8 @@
              "name": "widget",
              "layer": 5,
              "position": [
-              0,
-              0
+              400.0,
+              0.0
              ],
              "components": [
               {
@@ -1427,8 +1458,8 @@
              "name": "widget",
              "layer": 5,
              "position": [
-              0,
-              0
+              400.0,
+              0.0
              ],
              "components": [
               {
@@ -1490,12 +1521,6 @@
               "height": 170,
               "depth": 3
              }
-            },
-            {
-             "ScrollView": {
-              "movement": "Horizontal",
-              "disableDragIfFits": true
-             }
             }
            ],
            "children": [
@@ -1503,8 +1528,8 @@
              "name": "Grid",
              "layer": 5,
              "position": [
-              -400.0,
-              -85.0
+              -373.5,
+              0
              ],
              "components": [
               {
@@ -1513,7 +1538,7 @@
                 "cellWidth": 53,
                 "cellHeight": 170,
                 "maxPerLine": 0,
-                "pivot": "BottomLeft",
+                "pivot": "Left",
                 "hideInactive": true
                }
               }
@@ -1532,8 +1557,7 @@
                  "Widget": {
                   "width": 49,
                   "height": 170,
-                  "depth": 4,
-                  "pivot": "Bottom"
+                  "depth": 4
                  }
                 },
                 {
@@ -1565,8 +1589,7 @@
                    "Widget": {
                     "width": 30,
                     "height": 170,
-                    "depth": 4,
-                    "pivot": "Bottom"
+                    "depth": 4
                    }
                   },
                   {
@@ -1603,8 +1626,8 @@
                    "name": "fill",
                    "layer": 5,
                    "position": [
-                    0,
-                    0
+                    0.0,
+                    0.0
                    ],
                    "components": [
                     {
@@ -1646,17 +1669,18 @@
                  "layer": 5,
                  "position": [
                   0,
-                  -20
+                  -105.0
                  ],
                  "components": [
                   {
                    "Label": {
                     "text": "",
-                    "fontSize": 18,
+                    "fontSize": 17,
                     "depth": 5,
                     "color": "#5a3b1c",
                     "width": 51,
-                    "overflow": "ShrinkContent"
+                    "overflow": "ShrinkContent",
+                    "height": 33
                    }
                   }
                  ]
@@ -1745,8 +1769,8 @@
          "name": "bg",
          "layer": 5,
          "position": [
-          0,
-          0
+          400.0,
+          65.0
          ],
          "components": [
           {
@@ -1775,8 +1799,8 @@
            "name": "leftLine",
            "layer": 5,
            "position": [
-            0,
-            0
+            0.0,
+            65.0
            ],
            "components": [
             {
@@ -1796,8 +1820,8 @@
            "name": "bottomLine",
            "layer": 5,
            "position": [
-            0,
-            0
+            400.0,
+            0.0
            ],
            "components": [
             {
@@ -1850,8 +1874,8 @@
              "name": "widget",
              "layer": 5,
              "position": [
-              0,
-              0
+              400.0,
+              0.0
              ],
              "components": [
               {
@@ -1916,8 +1940,8 @@
              "name": "widget",
              "layer": 5,
              "position": [
-              0,
-              0
+              400.0,
+              0.0
              ],
              "components": [
               {
@@ -1979,12 +2003,6 @@
               "height": 130,
               "depth": 3
              }
-            },
-            {
-             "ScrollView": {
-              "movement": "Horizontal",
-              "disableDragIfFits": true
-             }
             }
            ],
            "children": [
@@ -1992,8 +2010,8 @@
              "name": "Grid",
              "layer": 5,
              "position": [
-              -400.0,
-              -65.0
+              -343.0,
+              0
              ],
              "components": [
               {
@@ -2002,7 +2020,7 @@
                 "cellWidth": 114,
                 "cellHeight": 130,
                 "maxPerLine": 0,
-                "pivot": "BottomLeft",
+                "pivot": "Left",
                 "hideInactive": true
                }
               }
@@ -2021,8 +2039,7 @@
                  "Widget": {
                   "width": 110,
                   "height": 130,
-                  "depth": 4,
-                  "pivot": "Bottom"
+                  "depth": 4
                  }
                 },
                 {
@@ -2054,8 +2071,7 @@
                    "Widget": {
                     "width": 44,
                     "height": 130,
-                    "depth": 4,
-                    "pivot": "Bottom"
+                    "depth": 4
                    }
                   },
                   {
@@ -2092,8 +2108,8 @@
                    "name": "fill",
                    "layer": 5,
                    "position": [
-                    0,
-                    0
+                    0.0,
+                    0.0
                    ],
                    "components": [
                     {
@@ -2135,17 +2151,18 @@
                  "layer": 5,
                  "position": [
                   0,
-                  -20
+                  -85.0
                  ],
                  "components": [
                   {
                    "Label": {
                     "text": "",
-                    "fontSize": 18,
+                    "fontSize": 17,
                     "depth": 5,
                     "color": "#5a3b1c",
                     "width": 112,
-                    "overflow": "ShrinkContent"
+                    "overflow": "ShrinkContent",
+                    "height": 33
                    }
                   }
                  ]
@@ -2269,7 +2286,8 @@
               "depth": 5,
               "color": "#ffffff",
               "width": 250,
-              "overflow": "ShrinkContent"
+              "overflow": "ShrinkContent",
+              "height": 46
              }
             },
             {
@@ -2459,10 +2477,30 @@
          ],
          "components": [
           {
+           "Panel": {
+            "clipping": "Clip",
+            "clipRegion": [
+             0,
+             0,
+             820,
+             400
+            ]
+           }
+          },
+          {
            "Widget": {
             "width": 800,
             "height": 380,
             "depth": 3
+           }
+          },
+          {
+           "BoxCollider": {
+            "size": [
+             800,
+             380,
+             1
+            ]
            }
           },
           {
@@ -2555,7 +2593,8 @@
                   "depth": 5,
                   "color": "#5a3b1c",
                   "width": 170,
-                  "overflow": "ShrinkContent"
+                  "overflow": "ShrinkContent",
+                  "height": 40
                  }
                 }
                ]

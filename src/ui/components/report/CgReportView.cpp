@@ -106,8 +106,9 @@ void CgReportView::ResetSize() {
         l->Refresh();
     }
     for (ReportData& d : datas) d.max = max;
+    // Every bar the list holds, also while the chart's page is hidden: the
+    // page is often shown only after the chart was filled.
     for (ReportViewItem* bar : listView->GetItems<ReportViewItem>()) {
-        if (!bar->gameObject().activeInHierarchy()) continue;
         const int index = listView->getIndex(&bar->gameObject());
         if (index >= 0 && index < static_cast<int>(datas.size())) bar->Data = datas[static_cast<std::size_t>(index)];
         bar->SetLenght(height, false);

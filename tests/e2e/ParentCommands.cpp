@@ -1,0 +1,137 @@
+#include "ParentCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AudioSource.h"
+#include "parent/ParentCenterManager.h"
+#include "sound/SoundManager.h"
+#include "ui/window/WindowManager.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kGate = "AllUI/Windows/parentcenterenterwindow/Sprite/";
+// The sum the gate showed when it was last remembered.
+std::string rememberedSum;
+
+// The text of the label at `path` as the dump shows it; nothing when absent.
+std::optional<std::string> DumpedText(app::ScriptRunner::Context& ctx, const std::string& path) {
+    const nlohmann::ordered_json dump = ctx.runner.sceneDump().Dump(ctx.engine.world());
+    std::vector<const nlohmann::ordered_json*> stack{&dump};
+    while (!stack.empty()) {
+        const nlohmann::ordered_json* node = stack.back();
+        stack.pop_back();
+        if (node->is_object()) {
+            if (node->contains("path") && (*node)["path"] == path && node->contains("components")) {
+                for (const auto& c : (*node)["components"])
+                    if (c.contains("text")) return c["text"].get<std::string>();
+            }
+            for (const auto& [k, v] : node->items())
+                if (v.is_structured()) stack.push_back(&v);
+        } else if (node->is_array()) {
+            for (const auto& v : *node) stack.push_back(&v);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string KeyPath(char key) {
+    if (key == 'x') return std::string(kGate) + "btn_x";
+    if (key == 'y') return std::string(kGate) + "btn_yes";
+    if (key == '0') return std::string(kGate) + "btn_0";
+    return std::string(kGate) + "Grid/btn_" + key;
+}
+
+// Taps each key in turn through the real input path.
+void TapKeys(app::ScriptRunner::Context& ctx, const std::string& keys) {
+    app::ScriptRunner* r = &ctx.runner;
+    for (char key : keys) {
+        std::string path = KeyPath(key);
+        auto at = std::make_shared<std::optional<glm::vec2>>();
+        ctx.Then([r, path, at] {
+            *at = r->Locate(path);
+            if (*at) r->PushPointer(**at, true);
+            return true;
+        });
+        ctx.Then([r, at] {
+            if (*at) r->PushPointer(**at, false);
+            return true;
+        });
+        ctx.Then([] { return true; });
+    }
+}
+
+}  // namespace
+
+void AddParentCommands(app::ScriptRunner& runner) {
+    runner.RegisterCommand("answer-gate", 0, 1, [](app::ScriptRunner::Context& ctx) {
+        const bool wrong = !ctx.command.args.empty() && ctx.command.args[0] == "wrong";
+        std::optional<std::string> question = DumpedText(ctx, std::string(kGate) + "lab_question");
+        if (!question || question->empty()) return ctx.Fail("no sum on the gate in the dump");
+        int a = 0, b = 0;
+        if (std::sscanf(question->c_str(), "%d+%d=", &a, &b) != 2) return ctx.Fail("cannot read the sum '" + *question + "'");
+        const int answer = wrong ? (a + b == 1 ? 2 : 1) : a + b;
+        TapKeys(ctx, std::to_string(answer) + "y");
+    });
+    runner.RegisterCommand("remember-gate-sum", 0, 0, [](app::ScriptRunner::Context& ctx) {
+        rememberedSum = DumpedText(ctx, std::string(kGate) + "lab_question").value_or("");
+    });
+    runner.RegisterCommand("expect-gate-sum", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        const std::string now = DumpedText(ctx, std::string(kGate) + "lab_question").value_or("");
+        const bool same = now == rememberedSum;
+        if (ctx.command.args[0] == "same" && !same) ctx.Fail("the sum changed from " + rememberedSum + " to " + now);
+        if (ctx.command.args[0] == "new" && same) ctx.Fail("the sum is still " + now);
+    }, [](const app::ScriptCommand& c) {
+        return c.args[0] == "same" || c.args[0] == "new" ? std::string() : std::string("same or new");
+    });
+    // A sound effect of that catalogue id is playing.
+    runner.RegisterCommand("expect-sound", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        const std::int64_t id = std::stoll(ctx.command.args[0]);
+        auto clip = SoundManager::inst().VoiceForAssetId(id).sound;
+        for (engine::AudioSource* s : SoundManager::inst().EffectSources())
+            if (s->isPlaying() && clip && s->clip() == clip) return;
+        ctx.Fail("sound " + ctx.command.args[0] + " is not playing");
+    });
+    // Taps what closes the thing on top: a message box's button, or the top
+    // window's close button (a game that has no window yet shows a box).
+    runner.RegisterCommand("dismiss-top", 0, 0, [](app::ScriptRunner::Context& ctx) {
+        app::ScriptRunner* r = &ctx.runner;
+        std::vector<std::string> candidates{"AllUI/MessageBox/MessageBox/HasBtnWidget/Box/BtnOneBtn"};
+        if (Window* top = WindowManager::inst().top()) {
+            const std::string base = app::SceneDump::PathOf(top->gameObject());
+            candidates.push_back(base + "/closeBtn");
+            candidates.push_back(base + "/btn_Close");
+        }
+        for (const std::string& path : candidates) {
+            if (std::optional<glm::vec2> at = r->Locate(path)) {
+                glm::vec2 p = *at;
+                ctx.Then([r, p] { r->PushPointer(p, true); return true; });
+                ctx.Then([r, p] { r->PushPointer(p, false); return true; });
+                ctx.Then([] { return true; });
+                return;
+            }
+        }
+        ctx.Fail("nothing to close on top");
+    });
+    runner.RegisterCommand("expect-parent-status", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        static const char* names[] = {"Gaming", "Relax", "Sleep"};
+        const std::string now = names[static_cast<int>(ParentCenterManager::inst().sta)];
+        if (now != ctx.command.args[0]) ctx.Fail("the parent center is in " + now + ", expected " + ctx.command.args[0]);
+    });
+    // The rest left, in whole seconds, lies within [MIN, MAX].
+    runner.RegisterCommand("expect-rest-left", 2, 2, [](app::ScriptRunner::Context& ctx) {
+        const int left = ParentCenterManager::inst().GetDownRelexSecond();
+        if (left < std::stoi(ctx.command.args[0]) || left > std::stoi(ctx.command.args[1]))
+            ctx.Fail(std::to_string(left) + " s of rest are left, expected " + ctx.command.args[0] + " to " +
+                     ctx.command.args[1]);
+    });
+    runner.RegisterCommand("type-gate", 1, 1, [](app::ScriptRunner::Context& ctx) { TapKeys(ctx, ctx.command.args[0]); });
+    runner.RegisterCommand("expect-gate-typed", 0, 1, [](app::ScriptRunner::Context& ctx) {
+        const std::string want = ctx.command.args.empty() ? "" : ctx.command.args[0];
+        std::optional<std::string> typed = DumpedText(ctx, std::string(kGate) + "sp_input/lab_answer");
+        if (!typed) return ctx.Fail("no answer field in the dump");
+        if (*typed != want) ctx.Fail("the answer field shows '" + *typed + "', expected '" + want + "'");
+    });
+}
+
+}  // namespace e2e

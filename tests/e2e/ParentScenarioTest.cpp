@@ -1,0 +1,75 @@
+// The parent center played through the real input path: the gate, the
+// sliders, the play limit with its warning and rest (across restarts), the
+// sleep window and the launch statistics.
+#include <gtest/gtest.h>
+
+#include "AppRun.h"
+#include "ParentCommands.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "parent/ParentCenterStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using e2e::AppRun;
+
+class ParentScenarioTest : public ::testing::Test {
+protected:
+    ParentScenarioTest() { engine::Log::SetStderrLevel(engine::LogLevel::Warning); }
+
+    int Run(const std::string& script, std::vector<std::string> args = {}) {
+        AppRun run(data.path(), args);
+        run.SetUp([](app::ScriptRunner& r) { e2e::AddParentCommands(r); });
+        return run.Run(script);
+    }
+    // The saved values, read between runs.
+    std::unique_ptr<engine::PrefsStore> Prefs() {
+        return std::make_unique<engine::PrefsStore>(data.path() / "prefs.sqlite3");
+    }
+    static std::string Key(const char* stem) { return ParentCenterStore::Key(stem); }
+
+    testsupport::TempDir data{"acorn-e2e-parent"};
+};
+
+TEST_F(ParentScenarioTest, TheGateKeepsAWrongSumAndOpensTheCenterOnTheRightAnswer) {
+    EXPECT_EQ(Run("parent_gate"), 0);
+}
+
+TEST_F(ParentScenarioTest, ThreeWrongAnswersLockTheGateForThirtySeconds) { EXPECT_EQ(Run("parent_gate_lock"), 0); }
+
+TEST_F(ParentScenarioTest, TheSlidersStoreTheirValuesAndTheyOutliveARestart) {
+    ASSERT_EQ(Run("parent_sliders"), 0);
+    EXPECT_EQ(Prefs()->GetInt(Key(ParentCenterStore::USE_TIME), -1), 22);
+    EXPECT_EQ(Run("parent_sliders_again"), 0);
+}
+
+TEST_F(ParentScenarioTest, APlayLimitWarnsThenRestsAndTheRestResumesAfterARestart) {
+    {
+        auto prefs = Prefs();
+        prefs->SetInt(Key(ParentCenterStore::USE_TIME), 0);
+        prefs->SetInt(Key(ParentCenterStore::RELAX_TIME), 5);
+    }
+    ASSERT_EQ(Run("parent_rest"), 0);
+    const std::string start = Prefs()->GetString(Key(ParentCenterStore::PRE_RELAX_TIME));
+    ASSERT_NE(start, "0");
+    // Started again one minute after quitting, two minutes into the rest.
+    const auto at = engine::LocalDateTime::FromMillisecondsSinceYear1((std::stoll(start) + 180) * 1000);
+    ASSERT_EQ(Run("parent_rest_idle", {"--clock", at.ToString()}), 0) << "two minutes left";
+    // The gate ends it.
+    ASSERT_EQ(Run("parent_rest_resumed", {"--clock", at.ToString()}), 0);
+    EXPECT_EQ(Prefs()->GetString(Key(ParentCenterStore::PRE_RELAX_TIME)), "0");
+}
+
+TEST_F(ParentScenarioTest, AtBedtimeTheSleepWindowShowsTheClockAndClosingItLeavesTheAppAsleep) {
+    Prefs()->SetInt(Key(ParentCenterStore::START_TIME), 3);  // 21:30
+    ASSERT_EQ(Run("parent_sleep", {"--clock", "2026-12-24 21:30:00"}), 0);
+    EXPECT_EQ(Run("parent_awake", {"--clock", "2026-12-24 21:29:00"}), 0);
+}
+
+TEST_F(ParentScenarioTest, LaunchesAreCountedSavedAndCharted) {
+    ASSERT_EQ(Run("parent_statistics"), 0);
+    EXPECT_EQ(Prefs()->GetString(ParentCenterStore::STATISTICS), "3|0|0|0|0|1|0|0|0|0|0|0|0|0|0|");
+}
+
+}  // namespace
