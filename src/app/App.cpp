@@ -1,7 +1,11 @@
 #include "app/App.h"
 
+#include <csignal>
+#include <random>
+
 #include "app/WidgetCommands.h"
 #include "engine/Log.h"
+#include "util/UtilsRandom.h"
 
 namespace app {
 
@@ -12,7 +16,19 @@ App::~App() {
     engine_.reset();
 }
 
+void App::AddAutomation(ScriptRunner& runner) {
+    AddWidgetCommands(runner);
+    runner.AddDumpField("seed", [seed = seed_] { return nlohmann::ordered_json(seed); });
+    RegisterAutomation(runner, options_);
+    if (extraCommands_) extraCommands_(runner);
+}
+
 bool App::Start() {
+    // First, so that the log's first line names the seed of everything after.
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    UtilsRandom::Seed(seed_);
+    engine::Log::Info("seed " + std::to_string(seed_));
+
     engine_ = std::make_unique<engine::Engine>(options_.engine);
     if (!engine_->Start()) {
         exitCode_ = 1;
@@ -20,8 +36,12 @@ bool App::Start() {
     }
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>(*engine_);
-        AddWidgetCommands(*script_);
-        if (!script_->LoadFile(options_.script)) {
+        AddAutomation(*script_);
+        if (options_.script == "-") {
+            // A driver that stops reading our answers must not kill the run.
+            std::signal(SIGPIPE, SIG_IGN);
+            script_->LoadLive();
+        } else if (!script_->LoadFile(options_.script)) {
             if (script_->exitCode() == ScriptRunner::kExitMissingFile) engine::Log::Error(script_->error());
             exitCode_ = script_->exitCode();
             return false;

@@ -1,13 +1,14 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "app/NumberText.h"
 
 namespace app {
 namespace {
 
 bool ParseInt(const std::string& s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    auto v = ParseNumber<int>(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -30,7 +31,8 @@ std::string Usage() {
            "  --data-dir DIR          saved data folder (default $XDG_DATA_HOME/acorn-playroom)\n"
            "  --resources DIR         resources folder (default: found beside the program)\n"
            "  --renderer auto|software\n"
-           "  --script FILE           run an automation script\n"
+           "  --script FILE|-         run an automation script; - reads commands from standard input\n"
+           "  --seed N                seed every random draw (0 to 4294967295), so a run repeats\n"
            "  --gallery               show the widget gallery\n"
            "  --help                  this text\n"
            "  --version               the version\n";
@@ -78,8 +80,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--resources needs a folder");
             o.engine.resourcesDir = v;
         } else if (a == "--script") {
-            if (!value(v) || v.empty()) return fail("--script needs a file");
+            if (!value(v) || v.empty()) return fail("--script needs a file, or - for standard input");
             o.script = v;
+        } else if (a == "--seed") {
+            std::optional<std::uint32_t> seed;
+            if (value(v)) seed = ParseNumber<std::uint32_t>(v);
+            if (!seed) return fail("--seed needs a number from 0 to 4294967295");
+            o.seed = seed;
         } else if (a == "--renderer") {
             if (!value(v)) return fail("--renderer needs auto or software");
             if (v == "auto") o.engine.renderer = engine::RendererKind::Auto;

@@ -1,24 +1,11 @@
 #include "app/SceneDump.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include <cmath>
 
 #include "engine/GameObject.h"
+#include "toolkit/ComponentRegistry.h"
 
 namespace app {
-
-std::string SceneDump::TypeName(const engine::Component& c) {
-    const char* mangled = typeid(c).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = (status == 0 && d) ? d.get() : mangled;
-    // Show the class name without its namespace.
-    auto pos = name.rfind("::");
-    return pos == std::string::npos ? name : name.substr(pos + 2);
-}
 
 std::string SceneDump::PathOf(const engine::GameObject& go) {
     std::string path = go.name();
@@ -26,21 +13,34 @@ std::string SceneDump::PathOf(const engine::GameObject& go) {
     return path;
 }
 
+void SceneDump::AddField(std::string key, DumpField value) {
+    for (auto& [k, v] : fields_)
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    fields_.emplace_back(std::move(key), std::move(value));
+}
+
 void SceneDump::DumpObject(const engine::GameObject& go, nlohmann::ordered_json& out) const {
-    if (!go.activeInHierarchy()) return;
+    const bool active = go.activeInHierarchy();
     nlohmann::ordered_json o;
     o["path"] = PathOf(go);
-    glm::vec3 p = go.transform().position();
-    o["position"] = {p.x, p.y, p.z};
-    if (rectOf_) {
-        if (auto r = rectOf_(go)) o["rect"] = {r->x, r->y, r->z, r->w};
+    o["active"] = active;
+    if (active && rectOf_) {
+        if (auto r = rectOf_(go)) {
+            // Whole pixels: the edges are rounded, so x + w is the right edge.
+            const long x0 = std::lround(r->x), y0 = std::lround(r->y);
+            o["rect"] = {{"x", x0}, {"y", y0}, {"w", std::lround(r->x + r->z) - x0}, {"h", std::lround(r->y + r->w) - y0}};
+        }
     }
     nlohmann::ordered_json comps = nlohmann::ordered_json::array();
     for (engine::Component* c : go.components()) {
         nlohmann::ordered_json cj;
-        cj["type"] = TypeName(*c);
+        cj["kind"] = toolkit::ComponentRegistry::NameOf(*c);
         if (!c->enabled()) cj["enabled"] = false;
-        for (auto& d : describers_) d(*c, cj);
+        if (active)
+            for (auto& d : describers_) d(*c, cj);
         comps.push_back(std::move(cj));
     }
     o["components"] = std::move(comps);
@@ -49,10 +49,11 @@ void SceneDump::DumpObject(const engine::GameObject& go, nlohmann::ordered_json&
 }
 
 nlohmann::ordered_json SceneDump::Dump(const engine::World& world) const {
-    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-    for (engine::GameObject* root : world.roots()) DumpObject(*root, objects);
     nlohmann::ordered_json doc;
     doc["scene"] = world.activeSceneName();
+    for (const auto& [key, value] : fields_) doc[key] = value();
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (engine::GameObject* root : world.roots()) DumpObject(*root, objects);
     doc["objects"] = std::move(objects);
     return doc;
 }

@@ -2,7 +2,9 @@
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "games/fruit/FruitGames.h"
+#include "parent/ParentAutomation.h"
 #include "shell/ParentCenterServices.h"
+#include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -29,6 +31,12 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     });
     world.RegisterScene("Main", [](engine::World&) {});
     return "Start";
+}
+
+void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
+    if (options.gallery) return;
+    ShellAutomation::Register(surface);
+    ParentAutomation::Register(surface);
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "app/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "app/NumberText.h"
+#include "app/ScriptLineReader.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
@@ -12,49 +14,55 @@
 namespace app {
 namespace {
 
-std::optional<float> ToFloat(const std::string& s) {
-    float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<int> ToInt(const std::string& s) {
-    int v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary);
     out << text;
+    out.close();  // the command completes once the file is closed
     return static_cast<bool>(out);
-}
-
-engine::GameObject* FindAnywhere(engine::World& world, const std::string& name) {
-    std::vector<engine::GameObject*> stack = world.roots();
-    while (!stack.empty()) {
-        engine::GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy()) continue;
-        if (g->name() == name) return g;
-        for (auto* c : g->children()) stack.push_back(c);
-    }
-    return nullptr;
 }
 
 std::string CheckNumbers(const ScriptCommand& c, std::size_t from, std::size_t count) {
     for (std::size_t i = from; i < from + count && i < c.args.size(); ++i)
-        if (!ToFloat(c.args[i])) return "'" + c.args[i] + "' is not a number";
+        if (!ParseNumber<float>(c.args[i])) return "'" + c.args[i] + "' is not a number";
     return {};
+}
+
+glm::vec2 PointAt(const ScriptCommand& c, std::size_t i) {
+    return {*ParseNumber<float>(c.args[i]), *ParseNumber<float>(c.args[i + 1])};
+}
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is not one
+// (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    std::size_t n;
+    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    if (b(i + 1) < lo || b(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return n;
 }
 
 }  // namespace
 
-std::vector<std::string> SplitScriptLine(const std::string& line) {
+std::optional<std::vector<std::string>> SplitScriptLine(const std::string& line) {
     std::vector<std::string> words;
     std::string cur;
     bool inQuotes = false, any = false;
@@ -71,20 +79,47 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
             any = true;
         }
     }
+    if (inQuotes) return std::nullopt;
     if (any) words.push_back(std::move(cur));
     return words;
 }
 
-ScriptRunner::ScriptRunner(engine::Engine& engine) : engine_(engine) { RegisterBuiltins(); }
+std::string CheckScriptText(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '\0') return "the line holds a NUL byte";
+        const std::size_t n = Utf8Length(line, i);
+        if (n == 0) return "the line is not valid UTF-8";
+        i += n;
+    }
+    return {};
+}
+
+ScriptRunner::ScriptRunner(engine::Engine& engine) : engine_(engine) {
+    RegisterBuiltins();
+    dump_.AddField("frame", [this] { return nlohmann::ordered_json(engine_.clock().frameCount()); });
+    dump_.AddField("time", [this] {
+        // Milliseconds are enough, and keep the text of two equal runs equal.
+        return nlohmann::ordered_json(std::round(engine_.clock().realtimeSinceStartup() * 1000.0) / 1000.0);
+    });
+}
 
 ScriptRunner::~ScriptRunner() {
     if (hookId_) engine_.RemoveFrameHook(hookId_);
 }
 
-void ScriptRunner::RegisterCommand(std::string name, int minArgs, int maxArgs, Handler handler,
-                                   std::function<std::string(const ScriptCommand&)> check) {
+void ScriptRunner::RegisterCommand(std::string name, int minArgs, int maxArgs, Handler handler, Check check) {
     commands_[std::move(name)] = Entry{minArgs, maxArgs, std::move(handler), std::move(check)};
 }
+
+void ScriptRunner::AddCommand(std::string name, int minArgs, int maxArgs, Command command) {
+    RegisterCommand(std::move(name), minArgs, maxArgs, [command = std::move(command)](Context& ctx) {
+        if (std::string why = command(ctx.command.args); !why.empty()) ctx.Fail(why);
+    });
+}
+
+void ScriptRunner::AddDumpField(std::string key, DumpField value) { dump_.AddField(std::move(key), std::move(value)); }
+
+void ScriptRunner::AddDescriber(Describer describer) { dump_.AddDescriber(std::move(describer)); }
 
 bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -98,6 +133,27 @@ bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
     return LoadText(ss.str(), file.string());
 }
 
+std::string ScriptRunner::ParseLine(const std::string& line, int number, std::optional<ScriptCommand>& out) const {
+    out.reset();
+    if (std::string why = CheckScriptText(line); !why.empty()) return why;
+    auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return {};
+    auto words = SplitScriptLine(line);
+    if (!words) return "a quote is not closed";
+    if (words->empty()) return {};
+    ScriptCommand c{number, (*words)[0], {words->begin() + 1, words->end()}};
+    auto it = commands_.find(c.name);
+    if (it == commands_.end()) return "unknown command '" + c.name + "'";
+    int n = static_cast<int>(c.args.size());
+    if (n < it->second.minArgs || (it->second.maxArgs >= 0 && n > it->second.maxArgs))
+        return "wrong number of arguments for '" + c.name + "'";
+    if (it->second.check) {
+        if (std::string why = it->second.check(c); !why.empty()) return c.name + ": " + why;
+    }
+    out = std::move(c);
+    return {};
+}
+
 bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceName) {
     source_ = sourceName;
     script_.clear();
@@ -107,35 +163,48 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceNa
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        auto words = SplitScriptLine(line);
-        if (words.empty()) continue;
-        ScriptCommand c{number, words[0], {words.begin() + 1, words.end()}};
-        auto it = commands_.find(c.name);
-        if (it == commands_.end()) {
-            Fail(c, "unknown command '" + c.name + "'");
+        std::optional<ScriptCommand> c;
+        std::string why = line.size() > kMaxLineBytes
+                              ? "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"
+                              : ParseLine(line, number, c);
+        if (!why.empty()) {
+            Fail(ScriptCommand{number, {}, {}}, why);
             return false;
         }
-        int n = static_cast<int>(c.args.size());
-        if (n < it->second.minArgs || (it->second.maxArgs >= 0 && n > it->second.maxArgs)) {
-            Fail(c, "wrong number of arguments for '" + c.name + "'");
-            return false;
-        }
-        if (it->second.check) {
-            if (std::string why = it->second.check(c); !why.empty()) {
-                Fail(c, c.name + ": " + why);
-                return false;
-            }
-        }
-        script_.push_back(std::move(c));
+        if (c) script_.push_back(std::move(*c));
     }
     return true;
 }
 
+void ScriptRunner::LoadLive(int fd, Answer answer) {
+    source_ = "standard input";
+    script_.clear();
+    reader_ = std::make_unique<ScriptLineReader>(fd, kMaxLineBytes);
+    answer_ = answer ? std::move(answer) : Answer([](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+}
+
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
-    error_ = source_ + ":" + std::to_string(c.line) + ": " + message;
     exitCode_ = kExitBadScript;
+    if (live()) {
+        // The driver decides what a failure means; the run goes on.
+        error_ = std::to_string(c.line) + ": " + message;
+        anyFailed_ = true;
+        engine::Log::Error("script command " + error_);
+        if (running_ == &c && !runningFailed_) {
+            runningFailed_ = true;
+            answer_("error " + error_);  // its remaining steps are dropped
+            ++answered_;
+        } else if (running_ != &c) {
+            answer_("error " + error_);
+            ++answered_;
+        }
+        return;
+    }
+    error_ = source_ + ":" + std::to_string(c.line) + ": " + message;
     finished_ = true;
     engine::Log::Error(error_);
     if (hookId_) engine_.Quit(kExitBadScript);
@@ -146,30 +215,75 @@ void ScriptRunner::Start() {
     hookId_ = engine_.AddFrameHook(engine::FramePhase::BeforeEvents, [this] { Tick(); });
 }
 
+void ScriptRunner::Complete() {
+    if (live() && !runningFailed_) {
+        answer_("ok " + std::to_string(running_->line));
+        ++answered_;
+    }
+    running_ = nullptr;
+    runningFailed_ = false;
+    actions_.clear();
+    actionIndex_ = 0;
+}
+
+void ScriptRunner::End() {
+    finished_ = true;
+    engine_.Quit(exitCode_);
+}
+
+bool ScriptRunner::TakeLiveLine() {
+    // Under a virtual clock nothing else paces the frames: wait up to one
+    // frame period for the driver, so an idle run does not spin a core and
+    // its game time keeps step with the driver's.
+    int timeoutMs = 0;
+    if (!reader_->hasLine() && engine_.clock().virtualTime())
+        timeoutMs = static_cast<int>(std::lround(engine_.clock().framePeriod() * 1000.0));
+    reader_->Poll(timeoutMs);
+    while (auto line = reader_->Next()) {
+        const int number = liveCount_ + 1;
+        std::optional<ScriptCommand> c;
+        std::string why = line->tooLong ? "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"
+                                        : ParseLine(line->text, number, c);
+        if (!why.empty()) {
+            liveCount_ = number;
+            Fail(ScriptCommand{number, {}, {}}, why);
+            continue;
+        }
+        if (!c) continue;  // blank or comment
+        liveCount_ = number;
+        script_.push_back(std::move(*c));
+        return true;
+    }
+    return false;
+}
+
 void ScriptRunner::Tick() {
     while (!finished_) {
-        // Finish the running command's frame actions first, one step per frame.
-        if (actionIndex_ < actions_.size()) {
-            if (!actions_[actionIndex_]()) return;  // repeats next frame
-            ++actionIndex_;
-            if (finished_) return;
-            if (actionIndex_ < actions_.size()) return;  // the next step is for the next frame
+        if (running_) {
+            // The running command's frame actions, one step per frame.
+            if (actionIndex_ < actions_.size() && !runningFailed_) {
+                if (!actions_[actionIndex_]()) return;  // repeats next frame
+                ++actionIndex_;
+                if (finished_) return;
+                if (!runningFailed_ && actionIndex_ < actions_.size()) return;  // the next step is for the next frame
+            }
+            Complete();
             continue;
         }
-        actions_.clear();
-        actionIndex_ = 0;
         if (next_ >= script_.size()) {
-            finished_ = true;
-            engine_.Quit(exitCode_);
-            return;
-        }
-        const ScriptCommand& c = script_[next_++];
-        Context ctx{*this, engine_, c};
-        commands_.at(c.name).handler(ctx);
-        if (!actions_.empty()) {
-            // The first step runs in this frame.
+            if (!live()) return End();
+            if (!TakeLiveLine()) {
+                if (reader_->ended()) End();
+                return;
+            }
             continue;
         }
+        running_ = &script_[next_++];
+        Context ctx{*this, engine_, *running_};
+        commands_.at(running_->name).handler(ctx);
+        // Without frame actions the command is complete now; with them the
+        // first step runs in this frame.
+        if (actions_.empty() || runningFailed_ || finished_) Complete();
     }
 }
 
@@ -199,56 +313,20 @@ void ScriptRunner::PushMove(glm::vec2 p) {
 }
 
 void ScriptRunner::PushKey(engine::KeyCode key, bool down) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+    if (!SDL_WasInit(SDL_INIT_EVENTS) || engine::SdlKeyFromKeyCode(key) == SDLK_UNKNOWN) {
         engine_.input().InjectKey(key, down);
         return;
     }
-    // Map back to an SDL key symbol; the engine maps it forward again.
-    SDL_Keycode sym = SDLK_UNKNOWN;
-    int k = static_cast<int>(key);
-    if (k >= 97 && k <= 122) sym = SDLK_a + (k - 97);
-    else if (k >= 48 && k <= 57) sym = SDLK_0 + (k - 48);
-    else if (k >= 282 && k <= 293) sym = SDLK_F1 + (k - 282);
-    else {
-        switch (key) {
-            case engine::KeyCode::Escape: sym = SDLK_ESCAPE; break;
-            case engine::KeyCode::Space: sym = SDLK_SPACE; break;
-            case engine::KeyCode::Return: sym = SDLK_RETURN; break;
-            case engine::KeyCode::Tab: sym = SDLK_TAB; break;
-            case engine::KeyCode::Backspace: sym = SDLK_BACKSPACE; break;
-            case engine::KeyCode::Delete: sym = SDLK_DELETE; break;
-            case engine::KeyCode::UpArrow: sym = SDLK_UP; break;
-            case engine::KeyCode::DownArrow: sym = SDLK_DOWN; break;
-            case engine::KeyCode::LeftArrow: sym = SDLK_LEFT; break;
-            case engine::KeyCode::RightArrow: sym = SDLK_RIGHT; break;
-            case engine::KeyCode::Home: sym = SDLK_HOME; break;
-            case engine::KeyCode::End: sym = SDLK_END; break;
-            case engine::KeyCode::LeftShift: sym = SDLK_LSHIFT; break;
-            case engine::KeyCode::RightShift: sym = SDLK_RSHIFT; break;
-            case engine::KeyCode::LeftControl: sym = SDLK_LCTRL; break;
-            case engine::KeyCode::RightControl: sym = SDLK_RCTRL; break;
-            case engine::KeyCode::LeftAlt: sym = SDLK_LALT; break;
-            case engine::KeyCode::RightAlt: sym = SDLK_RALT; break;
-            default: engine_.input().InjectKey(key, down); return;
-        }
-    }
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
+    engine::PushKeyEvent(key, down);
 }
 
 void ScriptRunner::RegisterBuiltins() {
-    auto point = [](const ScriptCommand& c, std::size_t i) {
-        return glm::vec2(*ToFloat(c.args[i]), *ToFloat(c.args[i + 1]));
-    };
     auto numbers2 = [](const ScriptCommand& c) { return CheckNumbers(c, 0, 2); };
 
     RegisterCommand(
         "tap-xy", 2, 2,
-        [point](Context& ctx) {
-            glm::vec2 p = point(ctx.command, 0);
+        [](Context& ctx) {
+            glm::vec2 p = PointAt(ctx.command, 0);
             ScriptRunner* r = &ctx.runner;
             ctx.Then([r, p] { r->PushPointer(p, true); return true; });
             ctx.Then([r, p] { r->PushPointer(p, false); return true; });
@@ -258,21 +336,22 @@ void ScriptRunner::RegisterBuiltins() {
 
     RegisterCommand(
         "press", 1, 2,
-        [point](Context& ctx) {
+        [](Context& ctx) {
             std::optional<glm::vec2> p;
-            if (ctx.command.args.size() == 2) p = point(ctx.command, 0);
+            if (ctx.command.args.size() == 2) p = PointAt(ctx.command, 0);
             else p = ctx.runner.Locate(ctx.command.args[0]);
             if (!p) return ctx.Fail("no widget at '" + ctx.command.args[0] + "'");
             ScriptRunner* r = &ctx.runner;
             glm::vec2 at = *p;
             ctx.Then([r, at] { r->PushPointer(at, true); return true; });
+            ctx.Then([] { return true; });  // the press lands on this frame
         },
         [](const ScriptCommand& c) { return c.args.size() == 2 ? CheckNumbers(c, 0, 2) : std::string{}; });
 
     RegisterCommand(
         "release", 0, 2,
-        [point](Context& ctx) {
-            glm::vec2 at = ctx.command.args.size() == 2 ? point(ctx.command, 0) : ctx.runner.lastPointer_;
+        [](Context& ctx) {
+            glm::vec2 at = ctx.command.args.size() == 2 ? PointAt(ctx.command, 0) : ctx.runner.lastPointer_;
             ScriptRunner* r = &ctx.runner;
             ctx.Then([r, at] { r->PushPointer(at, false); return true; });
             ctx.Then([] { return true; });
@@ -289,6 +368,7 @@ void ScriptRunner::RegisterBuiltins() {
             ScriptRunner* r = &ctx.runner;
             ctx.Then([r, k] { r->PushKey(k, true); return true; });
             ctx.Then([r, k] { r->PushKey(k, false); return true; });
+            ctx.Then([] { return true; });  // the release lands on this frame
         },
         [](const ScriptCommand& c) {
             return engine::KeyCodeFromName(c.args[0]) == engine::KeyCode::None ? "unknown key '" + c.args[0] + "'"
@@ -298,7 +378,7 @@ void ScriptRunner::RegisterBuiltins() {
     RegisterCommand(
         "wait", 1, 1,
         [](Context& ctx) {
-            double seconds = *ToFloat(ctx.command.args[0]);
+            double seconds = *ParseNumber<double>(ctx.command.args[0]);
             engine::Engine* e = &ctx.engine;
             auto until = std::make_shared<double>(-1);
             ctx.Then([e, seconds, until] {
@@ -308,18 +388,18 @@ void ScriptRunner::RegisterBuiltins() {
             });
         },
         [](const ScriptCommand& c) {
-            auto v = ToFloat(c.args[0]);
+            auto v = ParseNumber<double>(c.args[0]);
             return (!v || *v < 0) ? "'" + c.args[0] + "' is not a number of seconds" : std::string{};
         });
 
     RegisterCommand(
         "frames", 1, 1,
         [](Context& ctx) {
-            auto left = std::make_shared<int>(*ToInt(ctx.command.args[0]));
+            auto left = std::make_shared<int>(*ParseNumber<int>(ctx.command.args[0]));
             ctx.Then([left] { return (*left)-- <= 0; });
         },
         [](const ScriptCommand& c) {
-            auto v = ToInt(c.args[0]);
+            auto v = ParseNumber<int>(c.args[0]);
             return (!v || *v < 0) ? "'" + c.args[0] + "' is not a frame count" : std::string{};
         });
 
@@ -330,7 +410,9 @@ void ScriptRunner::RegisterBuiltins() {
 
     RegisterCommand("dump", 1, 1, [](Context& ctx) {
         auto doc = ctx.runner.dump_.Dump(ctx.engine.world());
-        if (!WriteFile(ctx.command.args[0], doc.dump(2))) ctx.Fail("could not write " + ctx.command.args[0]);
+        // Texts from saved data need not be valid UTF-8; replace what is not.
+        std::string text = doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        if (!WriteFile(ctx.command.args[0], text)) ctx.Fail("could not write " + ctx.command.args[0]);
     });
 
     RegisterCommand("prefs", 1, 1, [](Context& ctx) {
@@ -341,24 +423,30 @@ void ScriptRunner::RegisterBuiltins() {
         if (!WriteFile(ctx.command.args[0], text)) ctx.Fail("could not write " + ctx.command.args[0]);
     });
 
-    // Until the window manager answers these itself, a window is an active
-    // object of that name.
-    RegisterCommand("expect-window", 1, 1, [](Context& ctx) {
-        if (!FindAnywhere(ctx.engine.world(), ctx.command.args[0]))
-            ctx.Fail("expected window '" + ctx.command.args[0] + "' is not open");
+    // Without a window manager (the gallery, the runner's own tests) a
+    // window is an active object of that name; the shell adds its windows.
+    AddCommand("expect-window", 1, 1, [this](const Args& args) {
+        return toolkit::FindActiveByName(engine_.world(), args[0]) ? std::string{}
+                                                                   : "expected window '" + args[0] + "' is not open";
     });
-    RegisterCommand("expect-no-window", 1, 1, [](Context& ctx) {
-        if (FindAnywhere(ctx.engine.world(), ctx.command.args[0]))
-            ctx.Fail("window '" + ctx.command.args[0] + "' is open");
+    AddCommand("expect-no-window", 1, 1, [this](const Args& args) {
+        return toolkit::FindActiveByName(engine_.world(), args[0]) ? "window '" + args[0] + "' is open"
+                                                                   : std::string{};
     });
 
-    RegisterCommand("quit", 0, 1, [](Context& ctx) {
-        int code = ctx.command.args.empty() ? 0 : ToInt(ctx.command.args[0]).value_or(0);
-        ctx.runner.finished_ = true;
-        ctx.engine.Quit(code);
-    }, [](const ScriptCommand& c) {
-        return (!c.args.empty() && !ToInt(c.args[0])) ? "'" + c.args[0] + "' is not an exit code" : std::string{};
-    });
+    RegisterCommand(
+        "quit", 0, 1,
+        [](Context& ctx) {
+            ScriptRunner& r = ctx.runner;
+            int code = ctx.command.args.empty() ? (r.anyFailed_ ? kExitBadScript : 0)
+                                                : *ParseNumber<int>(ctx.command.args[0]);
+            r.finished_ = true;
+            ctx.engine.Quit(code);
+        },
+        [](const ScriptCommand& c) {
+            return (!c.args.empty() && !ParseNumber<int>(c.args[0])) ? "'" + c.args[0] + "' is not an exit code"
+                                                                    : std::string{};
+        });
 }
 
 }  // namespace app

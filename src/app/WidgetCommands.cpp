@@ -1,20 +1,18 @@
 #include "app/WidgetCommands.h"
 
-#include <charconv>
-#include <cmath>
 #include <memory>
 
+#include "app/NumberText.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
 #include "toolkit/Automation.h"
+#include "toolkit/Label.h"
+#include "toolkit/Widget.h"
 
 namespace app {
 namespace {
 
-std::optional<float> Number(const std::string& s) {
-    float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<float> Number(const std::string& s) { return ParseNumber<float>(s); }
 
 // Joins the words after the path: expect-text PATH some words.
 std::string Rest(const ScriptCommand& c, std::size_t from) {
@@ -36,7 +34,11 @@ void AddWidgetCommands(ScriptRunner& runner) {
     });
     runner.sceneDump().AddDescriber(
         [](const engine::Component& c, nlohmann::ordered_json& out) { toolkit::DescribeComponent(c, out); });
-    runner.sceneDump().SetRectOf([](const engine::GameObject& go) { return toolkit::ScreenRectOf(go); });
+    // Rectangles of what can be seen or tapped; a bare container has none.
+    runner.sceneDump().SetRectOf([](const engine::GameObject& go) -> std::optional<glm::vec4> {
+        if (!go.GetComponent<toolkit::Widget>() && !go.GetComponent<engine::BoxCollider>()) return std::nullopt;
+        return toolkit::ScreenRectOf(go);
+    });
 
     // The widget is found when the command runs, not when the script loads:
     // it may only appear after earlier commands.
@@ -75,8 +77,10 @@ void AddWidgetCommands(ScriptRunner& runner) {
     runner.RegisterCommand("expect-text", 2, -1, [](ScriptRunner::Context& ctx) {
         const std::string& path = ctx.command.args[0];
         std::string want = Rest(ctx.command, 1);
+        if (!toolkit::LabelAt(ctx.engine.world(), path)) return ctx.Fail("no label at '" + path + "'");
+        // A test may know no more than the child sees.
         auto text = toolkit::LabelText(ctx.engine.world(), path);
-        if (!text) return ctx.Fail("no label at '" + path + "'");
+        if (!text) return ctx.Fail("the label at '" + path + "' cannot be seen");
         if (*text != want) ctx.Fail("'" + path + "' shows \"" + *text + "\", expected \"" + want + "\"");
     });
 }

@@ -13,7 +13,7 @@ CgTimerCs::CgTimerCs(float time, Callback<> callBack, int times)
     : time(time), callBack(std::move(callBack)), times(times), setTime(time), setTimes(times) {}
 
 CgTimerCs::~CgTimerCs() {
-    *alive_ = false;
+    alive_.End();
     Stop();
 }
 
@@ -47,9 +47,9 @@ void CgTimerCs::DoUpdate() {
         time -= engine::Time::fixedDeltaTime();
         return;
     }
-    auto alive = alive_;
+    const engine::LifetimeWatch alive = alive_.Watch();
     callBack();
-    if (!*alive) return;  // the callback destroyed this timer
+    if (!alive) return;  // the callback destroyed this timer
     if (times > 0 && times-- == 1) {
         running = false;
         return;

@@ -44,5 +44,5 @@ public:
     void DoUpdate();
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::LifetimeOwner alive_;
 };

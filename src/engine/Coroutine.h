@@ -1,9 +1,13 @@
 #pragma once
 // Timed routines as C++20 coroutines, hosted by a component:
 //
-//   Routine Blink(Label* l) { for (;;) { l->Toggle(); co_await WaitForSeconds{0.5f}; } }
+//   Routine Blink(Handle<Label> label) {
+//       for (; label; co_await WaitForSeconds{0.5f}) label->Toggle();
+//   }
 //   host->StartCoroutine(Blink(label), "Blink");
 //
+// Anything a routine touches after a wait is held by handle (or is the host
+// itself): a raw pointer captured across frames may dangle.
 // A routine runs at once up to its first wait, then is resumed by the world
 // once per frame (after Update) when its wait is over. `co_await` on another
 // Routine runs it as a child and continues when it ends. A routine dies with

@@ -1,54 +1,55 @@
 #pragma once
-// The one iteration rule of every dispatcher in the engine:
+// The one iteration rule of every dispatcher in the engine and above:
 //   - an item added during a pass first runs on the next pass;
 //   - an item removed during a pass never runs again, even later in that pass;
 //   - storage is compacted after the outermost pass.
 // Passes may nest (a callback may trigger another pass of the same list).
+//
+// The one exception is the SamePass policy, for callback lists whose callers
+// need it (the tick dispatcher): an item added during a pass runs later in
+// that same pass. Its entries live in a deque, so an item being called stays
+// put while the list grows under it.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-template <class T>
+enum class DispatchPolicy { NextPass, SamePass };
+
+template <class T, DispatchPolicy Policy = DispatchPolicy::NextPass>
 class DispatchList {
 public:
     using Id = std::uint64_t;
 
     Id Add(T item) {
         Id id = nextId_++;
-        (passDepth_ > 0 ? pending_ : entries_).push_back({id, std::move(item), true});
+        const bool defer = Policy == DispatchPolicy::NextPass && passDepth_ > 0;
+        (defer ? pending_ : entries_).push_back({id, std::move(item), true});
         ++live_;
         return id;
     }
 
-    // Removes the first live entry with this id; unknown ids are ignored.
+    // Removes the live entry with this id; unknown ids are ignored.
     bool Remove(Id id) {
-        for (auto* list : {&entries_, &pending_}) {
-            for (auto& e : *list) {
-                if (e.id == id && e.alive) {
-                    e.alive = false;
-                    --live_;
-                    dirty_ = true;
-                    if (passDepth_ == 0) Compact();
-                    return true;
-                }
-            }
-        }
-        return false;
+        return RemoveFirst([id](const Entry& e) { return e.id == id; });
+    }
+
+    // Removes the first live entry whose item matches.
+    template <class Pred>
+    bool RemoveFirstIf(Pred pred) {
+        return RemoveFirst([&pred](const Entry& e) { return pred(e.item); });
     }
 
     template <class Pred>
     void RemoveIf(Pred pred) {
-        for (auto* list : {&entries_, &pending_}) {
-            for (auto& e : *list) {
-                if (e.alive && pred(e.item)) {
-                    e.alive = false;
-                    --live_;
-                    dirty_ = true;
-                }
-            }
-        }
+        for (auto* list : Lists())
+            for (auto& e : *list)
+                if (e.alive && pred(e.item)) Kill(e);
         if (passDepth_ == 0) Compact();
     }
 
@@ -56,17 +57,37 @@ public:
         RemoveIf([](const T&) { return true; });
     }
 
-    // Calls fn(item) for every entry alive at the start of the pass and still
-    // alive when its turn comes.
+    // Calls fn(item) for every entry alive when its turn comes: those alive at
+    // the start of the pass (NextPass), or also those added meanwhile (SamePass).
     template <class Fn>
     void ForEach(Fn&& fn) {
         ++passDepth_;
-        const std::size_t count = entries_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // Index access: entries_ never grows during a pass (adds go to pending_).
-            if (entries_[i].alive) fn(entries_[i].item);
+        struct Exit {
+            DispatchList& list;
+            ~Exit() {
+                if (--list.passDepth_ == 0) list.Compact();
+            }
+        } exit{*this};
+        if constexpr (Policy == DispatchPolicy::NextPass) {
+            // entries_ never grows during a pass (adds go to pending_).
+            const std::size_t count = entries_.size();
+            for (std::size_t i = 0; i < count; ++i)
+                if (entries_[i].alive) fn(entries_[i].item);
+        } else {
+            // The length is read again before each call; deque elements do not move.
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].alive) fn(entries_[i].item);
         }
-        if (--passDepth_ == 0) Compact();
+    }
+
+    // Orders the entries (stable); between passes only, false during one.
+    template <class Less>
+    bool Sort(Less less) {
+        if (passDepth_ > 0) return false;
+        Compact();
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [&less](const Entry& a, const Entry& b) { return less(a.item, b.item); });
+        return true;
     }
 
     std::size_t Size() const { return live_; }
@@ -74,7 +95,7 @@ public:
 
     template <class Pred>
     bool Any(Pred pred) const {
-        for (auto* list : {&entries_, &pending_})
+        for (auto* list : Lists())
             for (auto& e : *list)
                 if (e.alive && pred(e.item)) return true;
         return false;
@@ -86,6 +107,30 @@ private:
         T item;
         bool alive;
     };
+    using Storage = std::conditional_t<Policy == DispatchPolicy::SamePass, std::deque<Entry>, std::vector<Entry>>;
+
+    std::array<Storage*, 2> Lists() { return {&entries_, &pending_}; }
+    std::array<const Storage*, 2> Lists() const { return {&entries_, &pending_}; }
+
+    template <class Match>
+    bool RemoveFirst(Match match) {
+        for (auto* list : Lists()) {
+            for (auto& e : *list) {
+                if (e.alive && match(e)) {
+                    Kill(e);
+                    if (passDepth_ == 0) Compact();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void Kill(Entry& e) {
+        e.alive = false;
+        --live_;
+        dirty_ = true;
+    }
 
     void Compact() {
         if (dirty_) {
@@ -99,8 +144,8 @@ private:
         }
     }
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> pending_;
+    Storage entries_;
+    Storage pending_;  // NextPass: added during a pass
     Id nextId_ = 1;
     int passDepth_ = 0;
     std::size_t live_ = 0;

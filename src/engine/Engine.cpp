@@ -226,45 +226,33 @@ bool Engine::quitRequested() const { return quit_ || (host_ && host_->QuitReques
 int Engine::exitCode() const { return quit_ ? exitCode_ : (host_ ? host_->ExitCode() : 0); }
 
 int Engine::AddDrawPass(int order, DrawPass pass) {
-    int id = nextId_++;
-    drawPasses_[id] = {order, std::move(pass)};
+    auto id = drawPasses_.Add({order, std::move(pass)});
+    drawOrderDirty_ = true;
     dirty_ = true;
-    return id;
+    return static_cast<int>(id);
 }
 
 void Engine::RemoveDrawPass(int id) {
-    drawPasses_.erase(id);
+    drawPasses_.Remove(static_cast<DispatchList<OrderedDrawPass>::Id>(id));
     dirty_ = true;
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    int id = nextId_++;
-    hooks_[id] = {phase, std::move(hook)};
-    return id;
+    return static_cast<int>(hooks_.Add({phase, std::move(hook)}));
 }
 
-void Engine::RemoveFrameHook(int id) { hooks_.erase(id); }
+void Engine::RemoveFrameHook(int id) { hooks_.Remove(static_cast<DispatchList<Hook>::Id>(id)); }
 
 int Engine::AddEventListener(std::function<void(const SDL_Event&)> listener) {
-    int id = nextId_++;
-    eventListeners_[id] = std::move(listener);
-    return id;
+    return static_cast<int>(eventListeners_.Add(std::move(listener)));
 }
 
-void Engine::RemoveEventListener(int id) { eventListeners_.erase(id); }
+void Engine::RemoveEventListener(int id) { eventListeners_.Remove(static_cast<std::uint64_t>(id)); }
 
 void Engine::RunHooks(FramePhase phase) {
-    // Snapshot by id: a hook may add or remove hooks.
-    std::vector<int> ids;
-    for (auto& [id, h] : hooks_)
-        if (h.phase == phase) ids.push_back(id);
-    for (int id : ids) {
-        auto it = hooks_.find(id);
-        if (it != hooks_.end() && it->second.fn) {
-            auto fn = it->second.fn;  // the hook may remove itself
-            fn();
-        }
-    }
+    hooks_.ForEach([phase](const Hook& h) {
+        if (h.phase == phase && h.fn) h.fn();
+    });
 }
 
 void Engine::RegisterCamera(Camera* c) {
@@ -312,23 +300,22 @@ void Engine::HandleEvent(const SDL_Event& e) {
         default: break;
     }
     input_.HandleEvent(e, width_, height_);
-    if (!eventListeners_.empty()) {
-        auto listeners = eventListeners_;
-        for (auto& [id, fn] : listeners)
-            if (fn) fn(e);
-    }
+    eventListeners_.ForEach([&e](const std::function<void(const SDL_Event&)>& fn) {
+        if (fn) fn(e);
+    });
 }
 
 void Engine::Draw(SDL_Renderer* r) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    std::vector<std::pair<int, int>> order;  // (order, id)
-    for (auto& [id, p] : drawPasses_) order.emplace_back(p.first, id);
-    std::sort(order.begin(), order.end());
-    for (auto& [o, id] : order) {
-        auto it = drawPasses_.find(id);
-        if (it != drawPasses_.end() && it->second.second) it->second.second(r);
-    }
+    // Sorted between passes; one added while drawing is sorted in next time.
+    if (drawOrderDirty_ && drawPasses_.Sort([](const OrderedDrawPass& a, const OrderedDrawPass& b) {
+            return a.order < b.order;
+        }))
+        drawOrderDirty_ = false;
+    drawPasses_.ForEach([r](const OrderedDrawPass& p) {
+        if (p.pass) p.pass(r);
+    });
 }
 
 void Engine::RunFrame() {

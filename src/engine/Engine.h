@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/DispatchList.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/Time.h"
@@ -168,10 +168,16 @@ private:
         FramePhase phase;
         std::function<void()> fn;
     };
-    std::map<int, std::pair<int, DrawPass>> drawPasses_;  // id -> (order, pass)
-    std::map<int, Hook> hooks_;
-    std::map<int, std::function<void(const SDL_Event&)>> eventListeners_;
-    int nextId_ = 1;
+    struct OrderedDrawPass {
+        int order;
+        DrawPass pass;
+    };
+    // Every list follows DispatchList's rule: a hook, pass or listener removed
+    // during a pass is not called again, one added first runs next time.
+    DispatchList<OrderedDrawPass> drawPasses_;
+    bool drawOrderDirty_ = false;
+    DispatchList<Hook> hooks_;
+    DispatchList<std::function<void(const SDL_Event&)>> eventListeners_;
     std::vector<Camera*> cameras_;
 };
 

@@ -32,7 +32,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     // Index loops: a hook may add components or children to this object.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // A hook that switches this object (or an ancestor) again has already
+    // brought the rest up to date through its own call: stop here.
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
         Component& c = *components_[i];
         if (c.destroyed_) continue;
         if (now) {
@@ -40,13 +42,14 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
                 c.awoken_ = true;
                 c.Awake();
             }
-            if (c.enabled_ && !c.registered_ && !c.destroyed_) EnableComponent(c);
+            // Awake may have deactivated its own object or disabled itself.
+            if (c.enabled_ && !c.registered_ && !c.destroyed_ && activeInHierarchy_) EnableComponent(c);
         } else {
             if (c.registered_) DisableComponent(c);
             world_.StopAllRoutines(c);
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_ == now; ++i) {
         if (!children_[i]->destroyed_) children_[i]->UpdateActiveInHierarchy(now);
     }
 }
@@ -88,7 +91,7 @@ void Component::SetEnabled(bool enabled) {
             awoken_ = true;
             Awake();
         }
-        if (!registered_) owner_->EnableComponent(*this);
+        if (!registered_ && isActiveAndEnabled()) owner_->EnableComponent(*this);
     } else if (registered_) {
         owner_->DisableComponent(*this);
     }

@@ -11,6 +11,37 @@ struct Lifetime {
     bool alive = true;
 };
 
+// What a callback captures to learn whether the object that handed it out
+// still lives; it never keeps that object alive.
+class LifetimeWatch {
+public:
+    LifetimeWatch() = default;
+    explicit LifetimeWatch(std::shared_ptr<const Lifetime> life) : life_(std::move(life)) {}
+    bool alive() const { return life_ && life_->alive; }
+    explicit operator bool() const { return alive(); }
+
+private:
+    std::shared_ptr<const Lifetime> life_;
+};
+
+// The lifetime token of a plain object (one that is no scene object or
+// component) whose callbacks may outlive it: it holds one as a member, the
+// callbacks capture Watch() and test it before touching the object.
+class LifetimeOwner {
+public:
+    LifetimeOwner() : life_(std::make_shared<Lifetime>()) {}
+    ~LifetimeOwner() { life_->alive = false; }
+    LifetimeOwner(const LifetimeOwner&) = delete;
+    LifetimeOwner& operator=(const LifetimeOwner&) = delete;
+
+    LifetimeWatch Watch() const { return LifetimeWatch(life_); }
+    // Ends the lifetime before the destructor does (an owner tearing down).
+    void End() { life_->alive = false; }
+
+private:
+    std::shared_ptr<Lifetime> life_;
+};
+
 class Object;
 
 template <class T>
@@ -49,6 +80,7 @@ public:
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Lifetime>& LifetimeToken() const { return life_; }
+    LifetimeWatch Watch() const { return LifetimeWatch(life_); }
 
 protected:
     void MarkDead() { life_->alive = false; }

@@ -7,38 +7,50 @@
 
 namespace engine {
 
+namespace {
+// The keys that SDL and the engine name one to one, outside the letter,
+// digit and function-key runs. The first pair of a key code is the SDL key
+// the automation runner sends for it.
+struct SdlKey {
+    SDL_Keycode sdl;
+    KeyCode code;
+};
+constexpr SdlKey kSdlKeys[] = {
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
+    {SDLK_RETURN, KeyCode::Return},       {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},  // Android back key
+    {SDLK_SPACE, KeyCode::Space},         {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_UP, KeyCode::UpArrow},          {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_INSERT, KeyCode::Insert},       {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},             {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},   {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LSHIFT, KeyCode::LeftShift},    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LCTRL, KeyCode::LeftControl},   {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_LALT, KeyCode::LeftAlt},        {SDLK_RGUI, KeyCode::RightCommand},
+    {SDLK_LGUI, KeyCode::LeftCommand},
+};
+}  // namespace
+
 KeyCode KeyCodeFromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(97 + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(48 + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(282 + (k - SDLK_F1));
     if (k >= SDLK_F13 && k <= SDLK_F15) return static_cast<KeyCode>(294 + (k - SDLK_F13));
-    switch (k) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;  // Android back key
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RGUI: return KeyCode::RightCommand;
-        case SDLK_LGUI: return KeyCode::LeftCommand;
-        default: return KeyCode::None;
-    }
+    for (const SdlKey& s : kSdlKeys)
+        if (s.sdl == k) return s.code;
+    return KeyCode::None;
+}
+
+SDL_Keycode SdlKeyFromKeyCode(KeyCode key) {
+    const int k = static_cast<int>(key);
+    if (k >= 97 && k <= 122) return SDLK_a + (k - 97);
+    if (k >= 48 && k <= 57) return SDLK_0 + (k - 48);
+    if (k >= 282 && k <= 293) return SDLK_F1 + (k - 282);
+    if (k >= 294 && k <= 296) return SDLK_F13 + (k - 294);
+    for (const SdlKey& s : kSdlKeys)
+        if (s.code == key) return s.sdl;
+    return SDLK_UNKNOWN;
 }
 
 namespace {
@@ -55,7 +67,8 @@ constexpr NamedKey kNamed[] = {
     {"Left", KeyCode::LeftArrow},      {"Home", KeyCode::Home},         {"End", KeyCode::End},
     {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
     {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
-    {"LeftCommand", KeyCode::LeftCommand},   {"RightCommand", KeyCode::RightCommand},
+    {"LeftCommand", KeyCode::LeftCommand},   {"RightCommand", KeyCode::RightCommand}, {"Insert", KeyCode::Insert},
+    {"PageUp", KeyCode::PageUp},             {"PageDown", KeyCode::PageDown},
 };
 
 bool EqualsNoCase(const std::string& a, const char* b) {
@@ -201,6 +214,14 @@ void PushMouseEvent(Uint32 type, int x, int y) {
         e.button.x = x;
         e.button.y = y;
     }
+    SDL_PushEvent(&e);
+}
+
+void PushKeyEvent(KeyCode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SdlKeyFromKeyCode(key);
     SDL_PushEvent(&e);
 }
 

@@ -30,6 +30,8 @@ enum class KeyCode : int {
 constexpr int kKeyCodeCount = 512;
 
 KeyCode KeyCodeFromSdl(SDL_Keycode key);
+// The SDL key that the engine reads as `key` (SDLK_UNKNOWN for None).
+SDL_Keycode SdlKeyFromKeyCode(KeyCode key);
 // Name as the automation script writes it: "Escape", "Space", "A", "F11", ...
 KeyCode KeyCodeFromName(const std::string& name);
 std::string KeyCodeName(KeyCode key);
@@ -38,6 +40,8 @@ std::string KeyCodeName(KeyCode key);
 // SDL_MOUSEBUTTONUP) at window pixel (x, y) as a real mouse sends it, so that
 // the automation runner and tests drive the real input path.
 void PushMouseEvent(Uint32 type, int x, int y);
+// Queues a key press or release of `key` as the keyboard sends it.
+void PushKeyEvent(KeyCode key, bool down);
 
 class Input {
 public:

@@ -89,6 +89,9 @@ std::string LocalDateTime::ToString() const {
 Clock::Clock(bool virtualTime) : virtual_(virtualTime) {
     startReal_ = NowSeconds();
     lastReal_ = startReal_;
+    // A virtual run reads the system's date and time once, at its start, and
+    // then lets it advance with game time: no wall-clock time leaks in later.
+    if (virtual_) SetWallClock(SystemLocalNow());
 }
 
 double Clock::NowSeconds() const {
@@ -141,6 +144,14 @@ LocalDateTime Clock::LocalNow() const {
         auto ms = *wallBaseMs_ + static_cast<std::int64_t>(std::llround((realTime_ - wallBaseAt_) * 1000.0));
         return LocalDateTime::FromMillisecondsSinceYear1(ms);
     }
+    return SystemLocalNow();
+}
+
+std::int64_t Clock::RealtimeMilliseconds() const {
+    return static_cast<std::int64_t>(std::llround(realtimeSinceStartup() * 1000.0));
+}
+
+LocalDateTime Clock::SystemLocalNow() {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t tt = system_clock::to_time_t(now);
@@ -167,6 +178,7 @@ float Time::unscaledDeltaTime() { return TheClock().unscaledDeltaTime(); }
 double Time::time() { return TheClock().time(); }
 double Time::unscaledTime() { return TheClock().unscaledTime(); }
 double Time::realtimeSinceStartup() { return TheClock().realtimeSinceStartup(); }
+std::int64_t Time::realtimeMilliseconds() { return TheClock().RealtimeMilliseconds(); }
 std::uint64_t Time::frameCount() { return TheClock().frameCount(); }
 float Time::timeScale() { return TheClock().timeScale(); }
 void Time::SetTimeScale(float s) { TheClock().SetTimeScale(s); }

@@ -44,6 +44,9 @@ public:
     double time() const { return inFixed_ ? fixedTime_ : scaledTime_; }
     double unscaledTime() const { return realTime_; }
     double realtimeSinceStartup() const;
+    // The same in whole milliseconds: the clock of cool-downs and other
+    // short intervals, which must not jump when the wall clock is set.
+    std::int64_t RealtimeMilliseconds() const;
     std::uint64_t frameCount() const { return frame_; }
     float timeScale() const { return scale_; }
     void SetTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
@@ -54,12 +57,14 @@ public:
 
     // Wall clock. Real by default; once set it advances with the engine's
     // unscaled time (virtual or real), so tests can pass midnight on demand.
+    // A virtual clock sets it from the system at its start.
     LocalDateTime LocalNow() const;
     void SetWallClock(const LocalDateTime& now);
     bool wallClockSet() const { return wallBaseMs_.has_value(); }
 
 private:
     double NowSeconds() const;
+    static LocalDateTime SystemLocalNow();
 
     bool virtual_;
     double startReal_ = 0;
@@ -86,6 +91,7 @@ public:
     static double time();
     static double unscaledTime();
     static double realtimeSinceStartup();
+    static std::int64_t realtimeMilliseconds();
     static std::uint64_t frameCount();
     static float timeScale();
     static void SetTimeScale(float scale);

@@ -133,12 +133,10 @@ std::shared_ptr<SceneLoadOperation> World::LoadScene(std::string_view name) {
 }
 
 int World::AddSceneLoadedListener(SceneLoadedListener listener) {
-    int id = nextListenerId_++;
-    sceneLoadedListeners_[id] = std::move(listener);
-    return id;
+    return static_cast<int>(sceneLoadedListeners_.Add(std::move(listener)));
 }
 
-void World::RemoveSceneLoadedListener(int id) { sceneLoadedListeners_.erase(id); }
+void World::RemoveSceneLoadedListener(int id) { sceneLoadedListeners_.Remove(static_cast<std::uint64_t>(id)); }
 
 void World::ProcessSceneLoad() {
     if (!pendingLoad_) return;
@@ -150,9 +148,9 @@ void World::ProcessSceneLoad() {
     if (auto& builder = scenes_[static_cast<std::size_t>(op->sceneIndex)].second) builder(*this);
     op->progress = 1;
     op->isDone = true;
-    auto listeners = sceneLoadedListeners_;  // a listener may add or remove listeners
-    for (auto& [id, fn] : listeners)
-        if (sceneLoadedListeners_.count(id) && fn) fn(op->sceneName, op->sceneIndex);
+    sceneLoadedListeners_.ForEach([&op](const SceneLoadedListener& fn) {
+        if (fn) fn(op->sceneName, op->sceneIndex);
+    });
 }
 
 // ---- component passes ----
@@ -253,12 +251,16 @@ void World::QueueFree(GameObject* go) {
         for (auto& child : g->children_) stack.push_back(child.get());
     }
     for (GameObject* g : order) {
-        for (auto& cp : g->components_) {
-            Component& c = *cp;
-            if (c.awoken_ && c.enabled_ && g->activeInHierarchy_) c.OnDisable();
-        }
-        for (auto& cp : g->components_)
-            if (cp->awoken_) cp->OnDestroy();
+        // Snapshot: OnDisable may add a component to its own doomed object
+        // (a button's state tween), which would move the vector under us.
+        // Components added now are born destroyed and never awoken.
+        std::vector<Component*> comps;
+        comps.reserve(g->components_.size());
+        for (auto& cp : g->components_) comps.push_back(cp.get());
+        for (Component* c : comps)
+            if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();
+        for (Component* c : comps)
+            if (c->awoken_) c->OnDestroy();
     }
     std::unique_ptr<GameObject> owned = go->parent_ ? go->parent_->TakeChild(go) : TakeRoot(go);
     owned.reset();

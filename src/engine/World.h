@@ -127,8 +127,7 @@ private:
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::string activeScene_;
     std::shared_ptr<SceneLoadOperation> pendingLoad_;
-    std::map<int, SceneLoadedListener> sceneLoadedListeners_;
-    int nextListenerId_ = 1;
+    DispatchList<SceneLoadedListener> sceneLoadedListeners_;
 };
 
 }  // namespace engine

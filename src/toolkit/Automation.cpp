@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "toolkit/Button.h"
 #include "toolkit/ComponentRegistry.h"
+#include "toolkit/Concealed.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PopupList.h"
@@ -60,6 +61,30 @@ engine::GameObject* FindByPath(engine::World& world, std::string_view path) {
     return path.empty() ? nullptr : world.Find(path);
 }
 
+engine::GameObject* FindActiveByName(engine::World& world, std::string_view name) {
+    // Depth first in tree order; inactive subtrees are skipped whole.
+    const std::vector<engine::GameObject*> roots = world.roots();
+    std::vector<engine::GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        engine::GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeInHierarchy()) continue;
+        if (g->name() == name) return g;
+        const auto& children = g->children();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return nullptr;
+}
+
+bool CanBeSeen(const engine::GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (const engine::GameObject* g = &go; g; g = g->parent()) {
+        const auto* c = g->GetComponent<Concealed>();
+        if (c && c->enabled()) return false;
+    }
+    return true;
+}
+
 std::optional<glm::vec4> ScreenRectOf(const engine::GameObject& go) {
     UICamera* cam = UISystem::Get().CameraFor(go);
     std::array<glm::vec3, 4> corners;
@@ -92,6 +117,11 @@ std::optional<glm::vec2> LocateWidget(engine::World& world, std::string_view pat
 void DescribeComponent(const engine::Component& c, nlohmann::ordered_json& out) {
     if (auto* w = dynamic_cast<const Widget*>(&c)) {
         w->Describe(out);
+        if (!CanBeSeen(w->gameObject()) || w->finalAlpha() <= 0.0f) {
+            // Where it is stays (a child sees a card's back); what it shows goes.
+            for (const char* key : {"sprite", "atlas", "texture", "text", "color", "fillAmount"}) out.erase(key);
+            out["hidden"] = true;
+        }
         if (Panel* p = w->panel()) {
             out["panel"] = PathOf(p->gameObject());
             out["panelDepth"] = p->depth();
@@ -104,8 +134,8 @@ void DescribeComponent(const engine::Component& c, nlohmann::ordered_json& out) 
             out["clip"] = {r.x, r.y, r.z, r.w};
         }
     } else if (auto* b = dynamic_cast<const Button*>(&c)) {
+        out["enabled"] = b->enabled() && b->interactable();
         out["state"] = ButtonState(b->state());
-        if (!b->interactable()) out["interactable"] = false;
     } else if (auto* t = dynamic_cast<const Toggle*>(&c)) {
         out["value"] = t->value();
         if (t->group != 0) out["group"] = t->group;
@@ -138,12 +168,17 @@ nlohmann::ordered_json WidgetState(const engine::GameObject& go) {
     return state;
 }
 
-std::optional<std::string> LabelText(engine::World& world, std::string_view path) {
+const Label* LabelAt(engine::World& world, std::string_view path) {
     engine::GameObject* go = FindByPath(world, path);
-    if (!go) return std::nullopt;
-    if (auto* l = go->GetComponent<Label>()) return l->text();
-    if (auto* l = go->GetComponentInChildren<Label>()) return l->text();
-    return std::nullopt;
+    if (!go) return nullptr;
+    if (auto* l = go->GetComponent<Label>()) return l;
+    return go->GetComponentInChildren<Label>();
+}
+
+std::optional<std::string> LabelText(engine::World& world, std::string_view path) {
+    const Label* l = LabelAt(world, path);
+    if (!l || !CanBeSeen(l->gameObject()) || l->finalAlpha() <= 0.0f) return std::nullopt;
+    return l->text();
 }
 
 }  // namespace toolkit

@@ -7,6 +7,7 @@
 #include "toolkit/Atlas.h"
 #include "toolkit/Button.h"
 #include "toolkit/ComponentRegistry.h"
+#include "toolkit/Concealed.h"
 #include "toolkit/DragScrollView.h"
 #include "toolkit/EventListener.h"
 #include "toolkit/Grid.h"
@@ -305,6 +306,7 @@ void RegisterToolkitComponents() {
         f.Read("hideInactive", g.hideInactive);
     });
     R::Register<EventListener>("EventListener");
+    R::Register<Concealed>("Concealed");
     R::Register<SpriteAnimation>("SpriteAnimation", [](SpriteAnimation& a, TemplateFields& f) {
         f.Read("framesPerSecond", a.framesPerSecond);
         std::string prefix;

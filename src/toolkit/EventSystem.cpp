@@ -16,7 +16,9 @@ constexpr double kDoubleClickSeconds = 0.35;
 
 void EventSystem::SendTo(engine::GameObject* go, void (*call)(UIEventHandler&, const void*), const void* arg) {
     if (!engine::IsLive(go) || !go->activeInHierarchy()) return;
-    // Snapshot: a handler may add or remove components of the object.
+    // Snapshot by handle: a handler may add or remove components of the
+    // object. As DispatchList's rule: one added now is not called, one
+    // removed (destroyed or disabled) by an earlier handler is skipped.
     std::vector<engine::Handle<engine::Component>> handlers;
     for (engine::Component* c : go->components())
         if (dynamic_cast<UIEventHandler*>(c)) handlers.emplace_back(c);

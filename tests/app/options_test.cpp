@@ -8,7 +8,7 @@ namespace {
 TEST(Options, AcceptsEveryOption) {
     auto r = app::ParseOptions({"--headless", "--frames", "30", "--virtual-time", "--clock", "2026-12-22 21:00:00",
                                 "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--script", "s.txt", "--window",
-                                "800x600", "--renderer", "software", "--fullscreen"});
+                                "800x600", "--renderer", "software", "--fullscreen", "--seed", "7"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.engine.headless);
@@ -24,13 +24,17 @@ TEST(Options, AcceptsEveryOption) {
     EXPECT_EQ(o.engine.height, 600);
     EXPECT_EQ(o.engine.renderer, engine::RendererKind::Software);
     EXPECT_TRUE(o.engine.requireResources);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_FALSE(app::ParseOptions({}).options->seed) << "no seed given: the run draws one";
+    EXPECT_EQ(app::ParseOptions({"--script", "-"}).options->script, "-") << "standard input";
 }
 
 TEST(Options, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--frames"},          {"--frames", "-1"},      {"--frames", "3x"},
         {"--window", "800"},  {"--window", "0x0"},   {"--clock", "tomorrow"}, {"--clock", "2026-02-30 00:00:00"},
-        {"--renderer", "gl"}, {"--data-dir"},        {"--script"},
+        {"--renderer", "gl"}, {"--data-dir"},        {"--script"},            {"--seed"},
+        {"--seed", "-1"},     {"--seed", "seven"},   {"--seed", "4294967296"}, {"--seed", "7.5"},
     };
     for (const auto& args : bad) {
         auto r = app::ParseOptions(args);

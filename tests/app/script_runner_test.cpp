@@ -2,6 +2,9 @@
 // reach the engine through the real input path.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -107,9 +110,124 @@ TEST_F(Runner, DumpAndPrefsWriteJson) {
     auto d = nlohmann::json::parse(std::ifstream(dump));
     ASSERT_EQ(d["objects"].size(), 1u);
     EXPECT_EQ(d["objects"][0]["path"], "probe");
-    EXPECT_EQ(d["objects"][0]["components"][0]["type"], "InputProbe");
+    EXPECT_EQ(d["objects"][0]["components"][0]["kind"], "InputProbe");
     auto p = nlohmann::json::parse(std::ifstream(prefs));
     EXPECT_TRUE(p.contains("SoundOnAcornPlayroom"));
+}
+
+// Live mode: commands from a descriptor as they arrive, each answered once
+// it has completed.
+class LiveRunner : public Runner {
+protected:
+    struct Answered {
+        std::string line;
+        double at;  // game time of the answer
+    };
+    // Feeds `input` as standard input would (a file: all of it at once).
+    int RunLive(const std::string& input, int maxFrames = 20000) {
+        auto file = te.dataDir().Write("input.txt", input);
+        int fd = ::open(file.c_str(), O_RDONLY);
+        EXPECT_GE(fd, 0);
+        int code = RunLiveFd(fd, maxFrames);
+        ::close(fd);
+        return code;
+    }
+    int RunLiveFd(int fd, int maxFrames) {
+        app::ScriptRunner r(te.engine());
+        r.LoadLive(fd, [&](std::string_view line) {
+            answers.push_back({std::string(line), te.engine().clock().realtimeSinceStartup()});
+        });
+        r.Start();
+        te.engine().Run(maxFrames);
+        finished = r.finished();
+        return r.failed() ? r.exitCode() : te.engine().exitCode();
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        for (auto& a : answers) out.push_back(a.line);
+        return out;
+    }
+    std::vector<Answered> answers;
+    bool finished = false;
+};
+
+TEST_F(LiveRunner, AThousandFramesAreAThousandAnswersInOrder) {
+    std::string input;
+    for (int i = 0; i < 1000; ++i) input += "frames 1\n";
+    EXPECT_EQ(RunLive(input), 0);
+    ASSERT_EQ(answers.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(answers[i].line, "ok " + std::to_string(i + 1));
+    EXPECT_TRUE(finished) << "the end of the input ends the run";
+}
+
+TEST_F(LiveRunner, AnAnswerComesWhenTheCommandHasCompleted) {
+    EXPECT_EQ(RunLive("wait 0.5\nkey Escape\nframes 3\nwait 0\n"), 0);
+    ASSERT_EQ(Lines(), (std::vector<std::string>{"ok 1", "ok 2", "ok 3", "ok 4"}));
+    EXPECT_GE(answers[0].at, 0.5 - 1e-9) << "after the half second";
+    EXPECT_LT(answers[0].at, 0.5 + 0.034);
+    EXPECT_EQ(probe->escapes, 1) << "the key had landed when it was answered";
+    EXPECT_NEAR(answers[2].at - answers[1].at, 0.1, 1e-6) << "three frames";
+}
+
+TEST_F(LiveRunner, BadLinesAndFailedChecksAreAnsweredAndTheRunGoesOn) {
+    const std::string tooLong(app::ScriptRunner::kMaxLineBytes + 1, 'a');
+    const std::string input = "frames 1\n"
+                              "fly away\n"
+                              "# a comment is no command\n"
+                              "\n" +
+                              tooLong + "\n" + std::string("key Esc\0ape\n", 12) +
+                              "expect-text \"unclosed\n"
+                              "expect-window \xff\xfe\n"
+                              "tap-xy 10 ten\n"
+                              "expect-window nowhere\n"
+                              "key Escape\n";
+    EXPECT_EQ(RunLive(input), 3) << "a failed command makes the run's code 3";
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "ok 1",
+                           "error 2: unknown command 'fly'",
+                           "error 3: the line is longer than 65536 bytes",
+                           "error 4: the line holds a NUL byte",
+                           "error 5: a quote is not closed",
+                           "error 6: the line is not valid UTF-8",
+                           "error 7: tap-xy: 'ten' is not a number",
+                           "error 8: expected window 'nowhere' is not open",
+                           "ok 9",
+                       }));
+    EXPECT_EQ(probe->escapes, 1) << "the line after the failures still ran";
+}
+
+TEST_F(LiveRunner, QuitIsAnsweredBeforeTheRunEnds) {
+    EXPECT_EQ(RunLive("frames 1\nquit 4\nframes 1\n"), 4);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"ok 1", "ok 2"}));
+}
+
+TEST_F(LiveRunner, ClosedInputEndsTheRunCleanly) {
+    EXPECT_EQ(RunLive(""), 0);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(te.engine().quitRequested());
+}
+
+// Frames go on while the driver thinks; nothing is answered until a line
+// comes, and closing the pipe ends the run.
+TEST_F(LiveRunner, FramesRunWhileNoLineIsWaiting) {
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    app::ScriptRunner r(te.engine());
+    r.LoadLive(p[0], [&](std::string_view line) { answers.push_back({std::string(line), 0}); });
+    r.Start();
+    const auto before = te.engine().clock().frameCount();
+    te.engine().RunFrames(4);
+    EXPECT_EQ(te.engine().clock().frameCount(), before + 4);
+    EXPECT_TRUE(answers.empty());
+    ASSERT_EQ(::write(p[1], "key Escape\n", 11), 11);
+    te.engine().RunFrames(4);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"ok 1"});
+    EXPECT_EQ(probe->escapes, 1);
+    ::close(p[1]);
+    te.engine().RunFrames(2);
+    EXPECT_TRUE(r.finished());
+    ::close(p[0]);
 }
 
 }  // namespace

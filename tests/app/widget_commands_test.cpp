@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,9 @@
 #include "engine/Log.h"
 #include "support/TestEngine.h"
 #include "toolkit/Button.h"
+#include "toolkit/Concealed.h"
 #include "toolkit/Label.h"
+#include "toolkit/Sprite.h"
 #include "toolkit/UIRoot.h"
 #include "toolkit/gallery/Gallery.h"
 
@@ -70,9 +73,9 @@ TEST_F(WidgetCommands, TheGalleryTourTapsDragsAndReadsEveryKindOfWidget) {
             if (o["path"] == path) return o;
         return nlohmann::json();
     };
-    auto component = [&](const nlohmann::json& o, const std::string& type) {
+    auto component = [&](const nlohmann::json& o, const std::string& kind) {
         for (const auto& c : o["components"])
-            if (c["type"] == type) return c;
+            if (c["kind"] == kind) return c;
         return nlohmann::json();
     };
     auto status = component(find("Gallery/Status"), "Label");
@@ -141,6 +144,75 @@ TEST_F(WidgetCommands, ATapLandsOnWhatCoversTheWidget) {
     EXPECT_EQ(Run("frames 1\ntap UIRoot/Below\nframes 1\n", te), 0) << error;
     EXPECT_EQ(below, 0);
     EXPECT_EQ(mask, 1);
+}
+
+// A program playing from the dump knows no more than the child: what is
+// inactive, fully transparent or under an enabled Concealed shows no
+// picture and no text, and expect-text cannot read it either.
+TEST_F(WidgetCommands, TheDumpShowsNothingAChildCannotSee) {
+    testsupport::TestEngine te{{.sdl = true}};
+    auto* root = toolkit::UIRoot::Create(te.world());
+    auto add = [&](const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* go = te.world().CreateGameObject(name, parent);
+        go->AddComponent<toolkit::Sprite>()->SetSpriteName("fruit_" + name);
+        go->AddComponent<toolkit::Label>()->SetText("says " + name);
+        return go;
+    };
+    engine::GameObject* ui = &root->gameObject();
+    add("Shown", ui);
+    add("Off", ui)->SetActive(false);
+    add("Clear", ui)->GetComponent<toolkit::Sprite>()->SetAlpha(0);
+    engine::GameObject* card = add("Card", ui);
+    card->AddComponent<toolkit::Concealed>();
+    add("Face", card);
+    engine::GameObject* upCard = add("UpCard", ui);
+    upCard->AddComponent<toolkit::Concealed>()->SetEnabled(false);
+
+    const auto dump = te.dataDir() / "seen.json";
+    ASSERT_EQ(Run("frames 1\ndump " + dump.string() + "\n", te), 0) << error;
+    auto doc = nlohmann::json::parse(std::ifstream(dump));
+    std::map<std::string, nlohmann::json> byPath;
+    for (const auto& o : doc["objects"]) byPath[o["path"]] = o;
+
+    struct Row {
+        const char* path;
+        bool active, seen;
+    };
+    for (Row row : {Row{"UIRoot/Shown", true, true}, Row{"UIRoot/Off", false, false},
+                    Row{"UIRoot/Card", true, false}, Row{"UIRoot/Card/Face", true, false},
+                    Row{"UIRoot/UpCard", true, true}}) {
+        ASSERT_TRUE(byPath.count(row.path)) << row.path << " is listed, seen or not";
+        const auto& o = byPath[row.path];
+        EXPECT_EQ(o["active"], row.active) << row.path;
+        EXPECT_EQ(o.contains("rect"), row.active) << row.path;
+        const auto& sprite = o["components"][0];
+        const auto& label = o["components"][1];
+        EXPECT_EQ(sprite["kind"], "Sprite") << row.path;
+        EXPECT_EQ(label["kind"], "Label") << row.path;
+        const std::string leaf = std::string(row.path).substr(std::string(row.path).rfind('/') + 1);
+        if (row.seen) {
+            EXPECT_EQ(sprite["sprite"], "fruit_" + leaf);
+            EXPECT_EQ(label["text"], "says " + leaf);
+        } else {
+            EXPECT_FALSE(sprite.contains("sprite")) << row.path;
+            EXPECT_FALSE(label.contains("text")) << row.path;
+            // Seen to exist but hidden, where it is active; nothing more where not.
+            EXPECT_EQ(label.value("hidden", false), row.active) << row.path;
+        }
+    }
+    EXPECT_EQ(byPath["UIRoot/Clear"]["components"][0]["hidden"], true) << "drawn fully transparent";
+    EXPECT_EQ(doc.dump().find("fruit_Face"), std::string::npos);
+    EXPECT_EQ(doc.dump().find("says Off"), std::string::npos);
+}
+
+TEST_F(WidgetCommands, ExpectTextReadsOnlyWhatCanBeSeen) {
+    testsupport::TestEngine again{{.sdl = true}};
+    auto* root2 = toolkit::UIRoot::Create(again.world());
+    engine::GameObject* card2 = again.world().CreateGameObject("Card", &root2->gameObject());
+    card2->AddComponent<toolkit::Concealed>();
+    again.world().CreateGameObject("Face", card2)->AddComponent<toolkit::Label>()->SetText("Apple");
+    EXPECT_EQ(Run("expect-text UIRoot/Card/Face Apple\n", again), 3);
+    EXPECT_EQ(error, "test.script:1: the label at 'UIRoot/Card/Face' cannot be seen");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// One run of the program in-process: headless, virtual time, a given data
-// folder, the built resources, and an automation script through the real
-// input path. The script may also use the shell's commands below.
+// One run of the program in-process, as the shipped program runs it:
+// headless, virtual time, seed 1, a given data folder, the built resources,
+// and an automation script through the real input path, in the program's
+// own automation language.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,31 +14,28 @@
 
 namespace e2e {
 
-// expect-window / expect-no-window NAME: a window of that class (or object
-// name) on the stack, or any active object of that name;
-// expect-queued-boxes N: message boxes waiting behind the one on screen.
-void AddShellCommands(app::ScriptRunner& runner);
-
 class AppRun {
 public:
-    explicit AppRun(const std::filesystem::path& dataDir);
-    // With more options; a later --clock replaces the default one.
-    AppRun(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs);
+    // `moreOptions` follow the defaults on the command line (a later
+    // "--seed 7" wins).
+    explicit AppRun(const std::filesystem::path& dataDir, std::vector<std::string> moreOptions = {});
     ~AppRun();
 
-    // Adds commands of the caller's before the script loads.
+    // Adds commands of the test's own before the script loads.
     void SetUp(std::function<void(app::ScriptRunner&)> addCommands) { addCommands_ = std::move(addCommands); }
-    // Runs the script (a file of tests/e2e/scripts) to its end or the app's
-    // quit; returns the process exit code the program would give.
+    // Runs tests/e2e/scripts/NAME.txt (or any script file) to its end or the
+    // app's quit; returns the process exit code the program would give.
     int Run(const std::string& scriptName);
+    int RunFile(const std::filesystem::path& script);
     app::App& app() { return *app_; }
-    const app::ScriptRunner& runner() const { return *runner_; }
+    const app::ScriptRunner& runner() const { return *app_->script(); }
 
     static std::filesystem::path ScriptPath(const std::string& scriptName);
 
 private:
+    std::filesystem::path dataDir_;
+    std::vector<std::string> moreOptions_;
     std::unique_ptr<app::App> app_;
-    std::unique_ptr<app::ScriptRunner> runner_;
     std::function<void(app::ScriptRunner&)> addCommands_;
 };
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioSource.h"
-#include "parent/ParentCenterManager.h"
 #include "sound/SoundManager.h"
 #include "ui/window/WindowManager.h"
 
@@ -63,6 +62,10 @@ void TapKeys(app::ScriptRunner::Context& ctx, const std::string& keys) {
 
 }  // namespace
 
+std::filesystem::path ParentScriptPath(const std::string& name) {
+    return std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/parent" / (name + ".txt");
+}
+
 void AddParentCommands(app::ScriptRunner& runner) {
     runner.RegisterCommand("answer-gate", 0, 1, [](app::ScriptRunner::Context& ctx) {
         const bool wrong = !ctx.command.args.empty() && ctx.command.args[0] == "wrong";
@@ -112,18 +115,6 @@ void AddParentCommands(app::ScriptRunner& runner) {
             }
         }
         ctx.Fail("nothing to close on top");
-    });
-    runner.RegisterCommand("expect-parent-status", 1, 1, [](app::ScriptRunner::Context& ctx) {
-        static const char* names[] = {"Gaming", "Relax", "Sleep"};
-        const std::string now = names[static_cast<int>(ParentCenterManager::inst().sta)];
-        if (now != ctx.command.args[0]) ctx.Fail("the parent center is in " + now + ", expected " + ctx.command.args[0]);
-    });
-    // The rest left, in whole seconds, lies within [MIN, MAX].
-    runner.RegisterCommand("expect-rest-left", 2, 2, [](app::ScriptRunner::Context& ctx) {
-        const int left = ParentCenterManager::inst().GetDownRelexSecond();
-        if (left < std::stoi(ctx.command.args[0]) || left > std::stoi(ctx.command.args[1]))
-            ctx.Fail(std::to_string(left) + " s of rest are left, expected " + ctx.command.args[0] + " to " +
-                     ctx.command.args[1]);
     });
     runner.RegisterCommand("type-gate", 1, 1, [](app::ScriptRunner::Context& ctx) { TapKeys(ctx, ctx.command.args[0]); });
     runner.RegisterCommand("expect-gate-typed", 0, 1, [](app::ScriptRunner::Context& ctx) {

@@ -21,7 +21,7 @@ protected:
     int Run(const std::string& script, std::vector<std::string> args = {}) {
         AppRun run(data.path(), args);
         run.SetUp([](app::ScriptRunner& r) { e2e::AddParentCommands(r); });
-        return run.Run(script);
+        return run.RunFile(e2e::ParentScriptPath(script));
     }
     // The saved values, read between runs.
     std::unique_ptr<engine::PrefsStore> Prefs() {

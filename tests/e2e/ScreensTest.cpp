@@ -1,5 +1,7 @@
 // The pictures of scripts/screens: runs only when ACORN_SCREENS_DIR names
-// the folder to write them to.
+// the folder to write them to. Its script lives apart from scripts/, whose
+// scripts the shipped program runs as they stand: this one needs a step of
+// its own (showing the result window over the fruit book).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +35,7 @@ TEST(Screens, Shoot) {
             end->SetDataAndShow(WindowManager::inst().top(), 5);
         });
     });
-    EXPECT_EQ(run.Run("screens"), 0);
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/shell.txt"), 0);
     for (const char* name : {"loading", "menu", "fruit_list", "fruit_detail", "result", "exit_box"})
         EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;
 }
@@ -66,11 +68,11 @@ TEST(Screens, ParentCenter) {
             RestWarning::Show();
         });
     });
-    EXPECT_EQ(run.Run("parent_screens"), 0);
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/parent.txt"), 0);
     }
     testsupport::TempDir night{"acorn-screens"};
     e2e::AppRun bedtime(night.path(), {"--clock", "2026-12-24 21:30:00"});
-    EXPECT_EQ(bedtime.Run("parent_sleep_screen"), 0);
+    EXPECT_EQ(bedtime.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/parent_bedtime.txt"), 0);
     for (const char* name : {"parent_gate", "parent_gate_locked", "parent_settings", "parent_statistics", "parent_about",
                              "parent_share", "parent_apps", "parent_rest", "parent_sleep", "parent_warning"})
         EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;

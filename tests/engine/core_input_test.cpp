@@ -82,6 +82,22 @@ TEST(KeyNames, RoundTrip) {
     EXPECT_EQ(engine::KeyCodeFromSdl(SDLK_AC_BACK), KeyCode::Escape);
 }
 
+// The automation runner sends a key as the SDL key the engine reads back as
+// that key, for every key code a script can name.
+TEST(KeyNames, EveryNamedKeyTravelsThroughSdlAndBack) {
+    int named = 0;
+    for (int i = 1; i < engine::kKeyCodeCount; ++i) {
+        auto k = static_cast<KeyCode>(i);
+        if (engine::KeyCodeName(k) == "None") continue;
+        ++named;
+        ASSERT_EQ(engine::KeyCodeFromName(engine::KeyCodeName(k)), k) << i;
+        ASSERT_NE(engine::SdlKeyFromKeyCode(k), SDLK_UNKNOWN) << engine::KeyCodeName(k);
+        EXPECT_EQ(engine::KeyCodeFromSdl(engine::SdlKeyFromKeyCode(k)), k) << engine::KeyCodeName(k);
+    }
+    EXPECT_GE(named, 26 + 10 + 15 + 10);
+    EXPECT_EQ(engine::SdlKeyFromKeyCode(KeyCode::Escape), SDLK_ESCAPE) << "the desktop key, not Android's back";
+}
+
 class Raycast : public testing::Test {
 protected:
     Raycast() {

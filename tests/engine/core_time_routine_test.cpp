@@ -59,6 +59,20 @@ TEST_F(TimeAndRoutines, WallClockSetAdvancesWithGameTime) {
     EXPECT_EQ(now.second, 0);
 }
 
+// Nothing of the wall clock leaks into a virtual run: the date and time it
+// reads move by exactly the game time that passed, with or without --clock.
+TEST(VirtualClock, TheTimeOfDayAdvancesOnlyWithGameTime) {
+    engine::Clock clock(true);
+    clock.SetTargetFrameRate(30);
+    const std::int64_t start = clock.LocalNow().MillisecondsSinceYear1();
+    EXPECT_GT(start, engine::LocalDateTime::Parse("2020-01-01 00:00:00")->MillisecondsSinceYear1())
+        << "it starts from the system's date";
+    EXPECT_EQ(clock.RealtimeMilliseconds(), 0);
+    for (int i = 0; i < 31; ++i) clock.BeginFrame();  // the first frame has no elapsed time
+    EXPECT_EQ(clock.LocalNow().MillisecondsSinceYear1() - start, 1000);
+    EXPECT_EQ(clock.RealtimeMilliseconds(), 1000);
+}
+
 TEST(LocalDateTime, MillisecondsSinceYear1RoundTrip) {
     struct Row {
         const char* text;

@@ -194,4 +194,65 @@ TEST(StatisticsBuilderTest, PadsOrCutsTheCountsToTheGameList) {
     EXPECT_EQ(records[5].title, "识数字");
 }
 
+// A state whose loading routine touches the state after its wait.
+struct SlowLoadingState : MainStatusBase {
+    int* resumed;
+    int touched = 0;
+    explicit SlowLoadingState(int* r) : resumed(r) {}
+    engine::Routine LoadPreResource() override {
+        co_await engine::WaitForSeconds{0.5f};
+        ++*resumed;
+        ++touched;  // reads the state: it must still exist
+    }
+};
+
+struct SlowMachine : StatusManagerBase {
+    int* resumed;
+    SlowMachine(EnginePower* owner, int* r) : StatusManagerBase(owner, Deferred{}), resumed(r) { Setup(); }
+    void InitAllStatus() override { RegistStatus(StatusType::Main, std::make_unique<SlowLoadingState>(resumed)); }
+};
+
+// The application root is a component and the power of its machine.
+struct RootPower : engine::Component, EnginePower {
+    bool IsStop() const override { return false; }
+    bool IsCannotControl() const override { return false; }
+};
+
+TEST(StatusRoutineTest, ALoadingRoutineEndsWithTheStateThatStartedIt) {
+    struct Case {
+        const char* name;
+        bool ownerIsComponent;  // else a plain power: the shared host runs the routine
+        bool destroyOwnerObject;
+    };
+    for (Case c : {Case{"OnTheRootMachineFreed", true, false}, Case{"OnTheRootDestroyed", true, true},
+                   Case{"OnTheSharedHost", false, false}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TestEngine e;
+        int resumed = 0;
+        Power plain;
+        engine::GameObject* rootObject = e.world().CreateGameObject("root");
+        auto* root = rootObject->AddComponent<RootPower>();
+        EnginePower* power = c.ownerIsComponent ? static_cast<EnginePower*>(root) : &plain;
+        auto machine = std::make_unique<SlowMachine>(power, &resumed);
+        machine->AllStatus().at(StatusType::Main)->DoStartLoad();
+        e.RunFrames(3);
+        EXPECT_EQ(resumed, 0) << "still waiting";
+        if (c.destroyOwnerObject) e.world().Destroy(rootObject);
+        machine.reset();  // the machine and its states go; the routine must not resume
+        e.RunSeconds(1.0);
+        EXPECT_EQ(resumed, 0);
+    }
+}
+
+// Without the early end, the same routine does resume on a living state.
+TEST(StatusRoutineTest, ALoadingRoutineResumesWhileItsStateLives) {
+    testsupport::TestEngine e;
+    int resumed = 0;
+    auto* root = e.world().CreateGameObject("root")->AddComponent<RootPower>();
+    SlowMachine machine(root, &resumed);
+    machine.AllStatus().at(StatusType::Main)->DoStartLoad();
+    e.RunSeconds(1.0);
+    EXPECT_EQ(resumed, 1);
+}
+
 }  // namespace

@@ -41,6 +41,25 @@ TEST_F(Controls, ButtonTintsItsStatesAndClicksOnlyWhenInteractable) {
     EXPECT_EQ(s->color(), b->disabledColor);
 }
 
+// Freeing a hovered button calls its OnDisable, which tweens it back to
+// normal and so adds tween components to the object being freed (a voice
+// button left hovered when the app quits).
+TEST_F(Controls, AHoveredButtonFreedWithItsObjectLeavesCleanly) {
+    LogCapture log;
+    Sprite* s = Box("Voice", top, {0, 0}, 100, 50, Color{1, 1, 1, 1});
+    auto* b = s->gameObject().AddComponent<Button>();
+    b->hoverScale = glm::vec3(1.1f);
+    b->pressedScale = glm::vec3(0.9f);
+    pointer.Move(Screen(0, 0));
+    pointer.Run(e);
+    ASSERT_EQ(b->state(), Button::State::Hover);
+    engine::Handle<engine::GameObject> go(&s->gameObject());
+    e.world().Destroy(&s->gameObject());
+    e.RunFrames(1);
+    EXPECT_FALSE(go);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(Controls, ToggleGroupKeepsOneOnAndNotifiesEachChange) {
     std::vector<Toggle*> t;
     std::vector<std::string> changes;

@@ -49,6 +49,34 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ClickCoolDown,
                          ::testing::Values(GapCase{9, 1},    // 0.3 s
                                            GapCase{18, 2}));  // 0.6 s
 
+// Ten taps through the real input path on game time alone: the cool-down
+// reads the engine's clock, so neither virtual time nor a wall clock that is
+// set back (a time zone or daylight-saving change) drops a tap.
+TEST_F(UIBaseTest, TenTapsSixTenthsOfASecondApartAreTenClicks) {
+    struct Row {
+        int framesBetweenTaps;  // at 30 frames a second
+        bool wallClockBack;     // the wall clock jumps back an hour before each tap
+        int clicks;
+    };
+    for (Row row : {Row{18, false, 10}, Row{18, true, 10}, Row{9, false, 5}}) {
+        engine::GameObject* button = MakeSprite("button", {0, 0});
+        int clicks = 0;
+        host->SetOnClick(button->GetComponent<toolkit::Sprite>(), [&] { ++clicks; });
+        for (int i = 0; i < 10; ++i) {
+            if (row.wallClockBack) {
+                auto back = engine::LocalDateTime::FromMillisecondsSinceYear1(
+                    engine::Time::LocalNow().MillisecondsSinceYear1() - 3'600'000);
+                e.engine().clock().SetWallClock(back);
+            }
+            Tap(button);
+            RunFrames(row.framesBetweenTaps - 2);  // a tap takes two frames
+        }
+        EXPECT_EQ(clicks, row.clicks) << row.framesBetweenTaps << " frames apart, clock back " << row.wallClockBack;
+        world().Destroy(button);
+        RunFrames(1);
+    }
+}
+
 TEST_F(UIBaseTest, BindingAClickAgainReplacesTheCallback) {
     engine::GameObject* button = MakeSprite("button", {0, 0});
     auto* sprite = button->GetComponent<toolkit::Sprite>();

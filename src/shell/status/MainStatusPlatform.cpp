@@ -1,7 +1,6 @@
 #include "shell/status/MainStatusPlatform.h"
 
 #include "assets/AssetManager.h"
-#include "core/MyCoroutine.h"
 #include "data/settings/SettingManager.h"
 #include "data/tables/TableGameClassify.h"
 #include "engine/Audio.h"
@@ -33,7 +32,7 @@ engine::Routine MainStatusPlatform::LoadPreResource() {
 
     // The loading screen hides itself shortly after reaching 100.
     CgLoadingManager::inst().SetProgress(100);
-    if (MyCoroutine* host = MyCoroutine::inst()) host->StartCo(ReportMenuReady(), "ReportMenuReady");
+    StartRoutine(ReportMenuReady(), "ReportMenuReady");
     co_await engine::WaitForSeconds{kStepSeconds};
     DoLoadCompleted();
 }

@@ -6,9 +6,24 @@
 #include "engine/Log.h"
 #include "shell/status/StatusManagerBase.h"
 
-void StatusBase::DoStartLoad() {
-    if (MyCoroutine* host = MyCoroutine::inst()) host->StartCo(LoadPreResource(), "LoadPreResource");
+StatusBase::~StatusBase() {
+    if (engine::Component* host = routineHost_.Get())
+        for (engine::RoutineId id : routines_) host->StopCoroutine(id);
 }
+
+engine::RoutineId StatusBase::StartRoutine(engine::Routine routine, std::string name) {
+    engine::Component* host = Manager ? dynamic_cast<engine::Component*>(Manager->Owner.Get()) : nullptr;
+    if (!host) host = MyCoroutine::inst();
+    if (!host) return 0;
+    if (routineHost_.Get() != host) routines_.clear();
+    routineHost_ = host;
+    std::erase_if(routines_, [host](engine::RoutineId id) { return !host->IsCoroutineRunning(id); });
+    engine::RoutineId id = host->StartCoroutine(std::move(routine), std::move(name));
+    routines_.push_back(id);
+    return id;
+}
+
+void StatusBase::DoStartLoad() { StartRoutine(LoadPreResource(), "LoadPreResource"); }
 
 engine::Routine StatusBase::LoadPreResource() {
     co_await engine::NextFrame{};

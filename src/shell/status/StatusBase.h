@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Handle.h"
 #include "shell/status/StatusType.h"
 
 class StatusManagerBase;
 
 class StatusBase {
 public:
-    virtual ~StatusBase() = default;
+    virtual ~StatusBase();
 
     StatusManagerBase* Manager = nullptr;
     StatusType Type = StatusType::Main;
@@ -20,7 +22,7 @@ public:
 
     void SetManager(StatusManagerBase* statusManagerBase) { Manager = statusManagerBase; }
 
-    // Starts LoadPreResource on the shared routine host.
+    // Starts LoadPreResource (see StartRoutine).
     virtual void DoStartLoad();
     // Runs as a timed routine; must end with DoLoadCompleted().
     virtual engine::Routine LoadPreResource();
@@ -37,6 +39,17 @@ public:
     virtual void DoLateUpdate() {}
     // Leaving the state: releases the resources nobody uses any more.
     virtual void DoExit();
+
+protected:
+    // Runs `routine` on the component that owns the state machine (the
+    // application root), or on the shared host when the owner is no
+    // component. Either way it ends when this state is destroyed, so it may
+    // touch `this` after its waits.
+    engine::RoutineId StartRoutine(engine::Routine routine, std::string name);
+
+private:
+    engine::Handle<engine::Component> routineHost_;
+    std::vector<engine::RoutineId> routines_;
 };
 
 class MainStatusBase : public StatusBase {

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "toolkit/EventListener.h"
-#include "util/UtilsTime.h"
+#include "engine/Time.h"
 
 void CgButton::Init(bool mustHasUIButton, bool isUI) {
     if (isInit) return;
@@ -23,14 +23,19 @@ void CgButton::Init(bool mustHasUIButton, bool isUI) {
     });
 }
 
+std::int64_t CgButton::NowMilliseconds() {
+    // Never 0: that is "no click yet".
+    return engine::Time::realtimeMilliseconds() + 1;
+}
+
 bool CgButton::Cding() const {
-    return UtilsTime::SystemTime() - prevTime < cdMilSecond && !CanDoubelClick;
+    return prevTime != 0 && NowMilliseconds() - prevTime < cdMilSecond && !CanDoubelClick;
 }
 
 void CgButton::Click() {
     if (HasCd && Cding()) return;
-    std::int64_t now = UtilsTime::SystemTime();
-    if (CanDoubelClick && now - prevTime <= kDoubleClickMs && !OnDoubleClick.Empty()) {
+    std::int64_t now = NowMilliseconds();
+    if (CanDoubelClick && prevTime != 0 && now - prevTime <= kDoubleClickMs && !OnDoubleClick.Empty()) {
         prevTime = 0;
         OnDoubleClick.Invoke(&gameObject());
         return;

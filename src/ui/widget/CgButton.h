@@ -29,7 +29,10 @@ public:
     bool CanDoubelClick = false;
     bool isInit = false;
     int cdMilSecond = 500;
-    std::int64_t prevTime = 0;  // wall-clock ms of the last accepted click
+    // Milliseconds of the engine's unscaled clock at the last accepted click
+    // (0: none). Not the wall clock: setting the date must not make every
+    // button dead, and a virtual-time run must keep its taps.
+    std::int64_t prevTime = 0;
     int MilPer = 1000;
     bool HasCd = true;
 
@@ -48,5 +51,6 @@ public:
     void Press(bool pressed);
 
 private:
+    static std::int64_t NowMilliseconds();
     engine::Handle<toolkit::Button> mySelf_;
 };

@@ -7,7 +7,7 @@
 #include "ui/widget/CgButton.h"
 #include "ui/widget/UtilsWidget.h"
 
-CgListView* CgListItem::ListOwner() const { return ownerAlive_.expired() ? nullptr : owner_; }
+CgListView* CgListItem::ListOwner() const { return ownerAlive_ ? owner_ : nullptr; }
 
 bool CgListItem::IsSelected() const {
     CgListView* list = ListOwner();
@@ -30,7 +30,7 @@ void CgListItem::SetListView(CgListView* list, std::any _data, bool useClick) {
     useDefaultClick = useClick;
     if (list && list->View() && dragScrollView) dragScrollView->scrollView = list->View();
     owner_ = list;
-    ownerAlive_ = list ? list->AliveToken() : std::weak_ptr<bool>();
+    ownerAlive_ = list ? list->AliveToken() : engine::LifetimeWatch();
     IsCanInit = true;
     DoInit();
     Attach(std::move(_data));

@@ -89,6 +89,6 @@ private:
     CgListView* owner_ = nullptr;
     engine::Handle<engine::BoxCollider> clickCollider_;  // where the click handler was bound
     engine::Handle<CgButton> clickButton_;
-    std::weak_ptr<bool> ownerAlive_;
+    engine::LifetimeWatch ownerAlive_;
     std::map<std::string, engine::Handle<engine::Object>> _components;
 };

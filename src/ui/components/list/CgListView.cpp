@@ -105,9 +105,8 @@ engine::GameObject* CgListView::addItem(std::any data, bool useClick) {
     if (item) {
         item->SetListView(this, std::move(data), useClick);
         if (useClick) {
-            std::weak_ptr<bool> alive = alive_;
-            item->AddSelectEvent([this, alive](engine::GameObject* clicked) {
-                if (!alive.expired()) OnClickItem(clicked);
+            item->AddSelectEvent([this, alive = alive_.Watch()](engine::GameObject* clicked) {
+                if (alive) OnClickItem(clicked);
             });
         }
         item->OnInitUI = OnItemInit;

@@ -120,7 +120,7 @@ public:
     void UnSelected(const std::any& param = {});
 
     // Tests false once the list is gone; items check it before calling back.
-    std::weak_ptr<bool> AliveToken() const { return alive_; }
+    engine::LifetimeWatch AliveToken() const { return alive_.Watch(); }
 
 private:
     template <class T>
@@ -135,7 +135,7 @@ private:
     engine::Handle<toolkit::Grid> _grid;
     engine::Handle<CgListItem> _item;
     std::vector<int> currentSelecteds;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::LifetimeOwner alive_;
 };
 
 template <class T>

@@ -8,9 +8,8 @@ void CgPopList::setDisplay(engine::GameObject* dis) {
     self = dis->GetComponent<toolkit::PopupList>();
     if (!self) return;
     // The popup outlives no wrapper that forgets it: the token ends the subscription's effect.
-    std::weak_ptr<bool> alive = alive_;
-    self->onChange.Add([this, alive](toolkit::PopupList&) {
-        if (!alive.expired()) OnChange();
+    self->onChange.Add([this, alive = alive_.Watch()](toolkit::PopupList&) {
+        if (alive) OnChange();
     });
 }
 

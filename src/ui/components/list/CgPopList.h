@@ -31,5 +31,5 @@ public:
     int Count() const { return static_cast<int>(List().size()); }
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::LifetimeOwner alive_;
 };
