@@ -61,6 +61,36 @@ TEST_F(ParentScenarioTest, APlayLimitWarnsThenRestsAndTheRestResumesAfterARestar
     EXPECT_EQ(Prefs()->GetString(Key(ParentCenterStore::PRE_RELAX_TIME)), "0");
 }
 
+// A rest stored at boot clock 1000 of boot "boot-a", at 2026-03-01 09:00:00.
+TEST_F(ParentScenarioTest, WithinOneBootTheBootClockDecidesAfterARebootTheWallClockNeverPastTheRest) {
+    const auto start = *engine::LocalDateTime::Parse("2026-03-01 09:00:00");
+    const std::int64_t wall = start.MillisecondsSinceYear1() / 1000;
+    {
+        auto prefs = Prefs();
+        prefs->SetInt(Key(ParentCenterStore::RELAX_TIME), 5);
+        prefs->SetString(Key(ParentCenterStore::PRE_RELAX_TIME), std::to_string(wall));
+        prefs->SetString(Key(ParentCenterStore::PRE_RELAX_BOOT), "boot-a");
+        prefs->SetString(Key(ParentCenterStore::PRE_RELAX_BOOT_TIME), "1000");
+    }
+    auto at = [&](int seconds) {
+        return engine::LocalDateTime::FromMillisecondsSinceYear1((wall + seconds) * 1000).ToString();
+    };
+    struct Case {
+        const char* name;
+        std::string clock;
+        const char* boot;
+        const char* script;
+    } cases[] = {
+        {"an hour ahead, same boot, 3 min on", at(3600), "boot-a 1180", "parent_rest_idle"},
+        {"an hour back, same boot, 3 min on", at(-3600), "boot-a 1180", "parent_rest_idle"},
+        {"rebooted, an hour ahead", at(3600), "boot-b 40", "parent_rest_over"},
+        {"rebooted, 3 min on", at(180), "boot-b 40", "parent_rest_idle"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.script, {"--clock", c.clock, "--boot", c.boot}), 0) << c.name;
+    // Last: rebooted with the clock set back; the rest starts over, no longer.
+    EXPECT_EQ(Run("parent_rest_full", {"--clock", at(-3600), "--boot", "boot-b 40"}), 0);
+}
+
 TEST_F(ParentScenarioTest, AtBedtimeTheSleepWindowShowsTheClockAndClosingItLeavesTheAppAsleep) {
     Prefs()->SetInt(Key(ParentCenterStore::START_TIME), 3);  // 21:30
     ASSERT_EQ(Run("parent_sleep", {"--clock", "2026-12-24 21:30:00"}), 0);
