@@ -79,7 +79,8 @@ void ParentCenterWindow::InitAbout() {
 void ParentCenterWindow::OnShow() {
     list_Tabs->SetData(titles, true, true);
     list_Tabs->SetSelected(0);
-    ShowStatistics();
+    // The charts are filled when their page is shown (ChangePage), with the
+    // counts of that moment: opening the center stays quick.
 }
 
 void ParentCenterWindow::OnHide() {
@@ -139,5 +140,5 @@ void ParentCenterWindow::RateToOther(const std::string& appPkg, const std::strin
 void ParentCenterWindow::OnLanguageChanged() {
     if (list_Tabs) list_Tabs->refresh();
     ShowSettingTexts();
-    ShowStatistics();
+    if (page_ >= 0 && contents[static_cast<std::size_t>(page_)] == go_contents[2].Get()) ShowStatistics();
 }

@@ -59,17 +59,17 @@
      }
     },
     {
-     "TweenScale": {
+     "TweenPosition": {
       "enabled": false,
       "from": [
-       0.85,
-       0.85,
-       1
+       0,
+       -75,
+       0
       ],
       "to": [
-       1,
-       1,
-       1
+       0,
+       -15,
+       0
       ],
       "duration": 0.25,
       "method": "EaseOut"
