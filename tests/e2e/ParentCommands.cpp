@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioSource.h"
+#include "engine/HostServices.h"
 #include "sound/SoundManager.h"
 #include "ui/window/WindowManager.h"
 
@@ -115,6 +116,18 @@ void AddParentCommands(app::ScriptRunner& runner) {
             }
         }
         ctx.Fail("nothing to close on top");
+    });
+    // The clipboard holds a text containing TEXT.
+    runner.RegisterCommand("expect-clipboard-has", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        const std::string have = ctx.engine.host().GetClipboardText();
+        if (have.find(ctx.command.args[0]) == std::string::npos)
+            ctx.Fail("the clipboard holds '" + have + "', not '" + ctx.command.args[0] + "'");
+    });
+    // The last page the app asked the desktop to open.
+    runner.RegisterCommand("expect-opened-url", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        const auto& urls = ctx.engine.host().OpenedUrls();
+        const std::string last = urls.empty() ? "(none)" : urls.back();
+        if (last != ctx.command.args[0]) ctx.Fail("the last page opened is " + last);
     });
     runner.RegisterCommand("type-gate", 1, 1, [](app::ScriptRunner::Context& ctx) { TapKeys(ctx, ctx.command.args[0]); });
     runner.RegisterCommand("expect-gate-typed", 0, 1, [](app::ScriptRunner::Context& ctx) {

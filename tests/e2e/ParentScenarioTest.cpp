@@ -5,6 +5,7 @@
 
 #include "AppRun.h"
 #include "ParentCommands.h"
+#include "data/settings/SettingManager.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "parent/ParentCenterStore.h"
@@ -95,6 +96,15 @@ TEST_F(ParentScenarioTest, AtBedtimeTheSleepWindowShowsTheClockAndClosingItLeave
     Prefs()->SetInt(Key(ParentCenterStore::START_TIME), 3);  // 21:30
     ASSERT_EQ(Run("parent_sleep", {"--clock", "2026-12-24 21:30:00"}), 0);
     EXPECT_EQ(Run("parent_awake", {"--clock", "2026-12-24 21:29:00"}), 0);
+}
+
+TEST_F(ParentScenarioTest, TheFamilyPicksLanguagesCopiesRatesAndShares) {
+    ASSERT_EQ(Run("parent_family"), 0);
+    auto prefs = Prefs();
+    EXPECT_EQ(prefs->GetInt(SettingManager::PrefsKey(SettingManager::LANGUAGE_SET), -1), 2);
+    EXPECT_EQ(prefs->GetInt(SettingManager::PrefsKey(SettingManager::VOICE_SET), -1), 4);
+    prefs.reset();
+    EXPECT_EQ(Run("parent_family_again"), 0);
 }
 
 TEST_F(ParentScenarioTest, LaunchesAreCountedSavedAndCharted) {
