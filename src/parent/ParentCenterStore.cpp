@@ -61,7 +61,9 @@ std::optional<long long> ParseWhole(const std::string& text) {
 
 std::string ParentCenterStore::Key(const char* stem) {
     if (std::string_view(stem) == STATISTICS) return stem;
-    return std::string(UtilsApplication::productName) + stem;
+    std::string key = UtilsApplication::productName;
+    key.append(stem);
+    return key;
 }
 
 int ParentCenterStore::UseTime() {
