@@ -23,27 +23,30 @@ std::filesystem::path FreshDir(const char* name) {
 
 // The check as the fixed step runs it: nineteen counts and one check, which
 // reads the two sleep indices and the limits (kept after the first read)
-// and the clock, and adds the time.
+// and the clock, and adds the time. Arg 0: a virtual clock; 1: the system's
+// local time (localtime_r on every check).
 void BM_ParentCheck(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     const auto data = FreshDir("acorn-bench-parent");
     engine::EngineOptions options;
     options.headless = true;
-    options.virtualTime = true;
+    options.virtualTime = state.range(0) == 0;
     options.initSdl = false;
     options.dataDir = data;
-    options.wallClock = engine::LocalDateTime::Parse("2026-03-01 09:00:00");
+    if (options.virtualTime) options.wallClock = engine::LocalDateTime::Parse("2026-03-01 09:00:00");
     engine::Engine e(options);
     e.Start();
     ParentCenterManager& m = ParentCenterManager::inst();
     m.SetRelaxTime(0);  // the play limit only restarts the stretch
+    m.SetSleepStartIndex(8);  // no bedtime before midnight, whenever this runs
+    m.SetSleepEndIndex(0);
     m.Init();
     for (auto _ : state) {
         for (int i = 0; i < m.checkFrame; ++i) m.Check();
     }
     state.SetLabel("per check (20 fixed steps)");
 }
-BENCHMARK(BM_ParentCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParentCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 engine::GameObject* Child(Window* w, const std::string& path) { return w ? w->GetChildByName(path) : nullptr; }
 
