@@ -68,7 +68,7 @@ bool HostServices::OpenURL(const std::string& url) {
     }
     Log::Info("open url: " + *page);
     openedUrls_.push_back(*page);
-    if (headless_) return true;
+    if (headless_ || recordUrlsOnly_) return true;
     // SDL starts the desktop's opener directly, with the URL as one argument.
     if (SDL_OpenURL(page->c_str()) != 0) {
         Log::Error("open url: cannot open " + *page + ": " + SDL_GetError());

@@ -32,6 +32,8 @@ public:
     // and recorded; headless, it is only recorded.
     bool OpenURL(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    // With a window, URLs are only recorded too (tests that must not start a browser).
+    void SetRecordUrlsOnly(bool on) { recordUrlsOnly_ = on; }
 
     // The page a URL would open, or nothing when it is refused.
     static std::optional<std::string> MapUrl(std::string_view url);
@@ -56,6 +58,7 @@ private:
     bool headless_;
     std::string clipboard_;
     std::vector<std::string> openedUrls_;
+    bool recordUrlsOnly_ = false;
     int sleepTimeout_ = SystemSetting;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -6,12 +6,12 @@
 #include "parent/ParentCenterManager.h"
 #include "parent/ParentCenterWindow.h"
 #include "parent/ParentTexts.h"
-#include "ui/components/UIComponentTypes.h"
+#include "parent/ParentTypes.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/window/WindowInst.h"
 
 ParentCenterEnterWindow* ParentCenterEnterWindow::inst() {
-    UIComponentTypes::Register();
+    ParentTypes::Register();
     return LoadWindowByPath(inst_, UIPath);
 }
 
@@ -29,8 +29,11 @@ void ParentCenterEnterWindow::init() {
     SetOnClick(btn_Close.Get(), Callback<>([this] { onClickClose(); }), 0.5f);
 }
 
-void ParentCenterEnterWindow::SetDataAndShow(std::optional<int> data) {
+void ParentCenterEnterWindow::SetDataAndShow(std::optional<int> data) { SetDataAndShow(data, {}); }
+
+void ParentCenterEnterWindow::SetDataAndShow(std::optional<int> data, std::function<void()> onPassed) {
     DoData = data;
+    onPassed_ = std::move(onPassed);
     show();
     ParentGate& gate = ParentCenterManager::inst().gate;
     gate.add1 = add1;
@@ -68,6 +71,14 @@ void ParentCenterEnterWindow::OnConfirm() {
             return;
         case ParentGate::Verdict::Right:
             break;
+    }
+    if (onPassed_) {
+        // Taken first: what it runs may open another gate.
+        std::function<void()> passed = std::move(onPassed_);
+        onPassed_ = {};
+        hide();
+        passed();
+        return;
     }
     if (!DoData) {
         if (ParentCenterWindow* center = ParentCenterWindow::inst()) center->show();

@@ -3,6 +3,7 @@
 // parent center (no data) or ends the rest (ChangeToGame); a wrong one
 // shows a box and keeps the sum; three wrong answers in a row lock the
 // keypad for 30 seconds with a visible countdown.
+#include <functional>
 #include <optional>
 
 #include "parent/ParentCenterEnterWindowAutoProduceCode.h"
@@ -21,6 +22,9 @@ public:
 
     // Shows the gate with a new sum (unless the keypad is locked).
     void SetDataAndShow(std::optional<int> data);
+    // The same, and a right answer runs `onPassed` (instead of what `data`
+    // asks; an ad's tap behind the gate).
+    void SetDataAndShow(std::optional<int> data, std::function<void()> onPassed);
     void OnDigit(int digit);
     void OnDelete();
     void OnConfirm();
@@ -37,5 +41,6 @@ private:
     static double Now();
 
     int shownLock_ = -1;
+    std::function<void()> onPassed_;
     static inline engine::Handle<ParentCenterEnterWindow> inst_;
 };

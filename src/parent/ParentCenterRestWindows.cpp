@@ -4,7 +4,7 @@
 #include "parent/ParentCenterSleepWindow.h"
 #include "data/settings/LanguageManager.h"
 #include "engine/Time.h"
-#include "ui/components/UIComponentTypes.h"
+#include "parent/ParentTypes.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/window/WindowInst.h"
 #include "util/UtilsTime.h"
@@ -15,7 +15,7 @@ engine::Handle<ParentCenterSleepWindow> sleepInst;
 }  // namespace
 
 ParentCenterRelaxWindow* ParentCenterRelaxWindow::inst() {
-    UIComponentTypes::Register();
+    ParentTypes::Register();
     return LoadWindowByPath(relaxInst, UIPath);
 }
 
@@ -57,7 +57,7 @@ void ParentCenterRelaxWindow::OnClickEnd() {
 }
 
 ParentCenterSleepWindow* ParentCenterSleepWindow::inst() {
-    UIComponentTypes::Register();
+    ParentTypes::Register();
     return LoadWindowByPath(sleepInst, UIPath);
 }
 

@@ -8,11 +8,12 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "parent/ParentCenterLinks.h"
+#include "services/promo/InterpolateNewMgr.h"
 #include "services/share/ClipboardManager.h"
 #include "services/share/ShareHelper.h"
 #include "toolkit/Label.h"
 #include "ui/UITypes.h"
-#include "ui/components/UIComponentTypes.h"
+#include "parent/ParentTypes.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/window/WindowInst.h"
 
@@ -21,13 +22,14 @@ constexpr const char* kQrTexture = "Texture/aboutus/qrcode";
 }
 
 ParentCenterWindow* ParentCenterWindow::inst() {
-    UIComponentTypes::Register();
+    ParentTypes::Register();
     return LoadWindowByPath(inst_, UIPath);
 }
 
 ParentCenterWindow::ParentCenterWindow() = default;
 ParentCenterWindow::~ParentCenterWindow() {
     if (onLanguage_) SettingManager::inst().OnLanguageChange.Remove(onLanguage_);
+    if (onApps_) InterpolateNewMgr::inst().OnListChanged.Remove(onApps_);
 }
 
 void ParentCenterWindow::init() {
@@ -43,11 +45,18 @@ void ParentCenterWindow::init() {
     listInter = std::make_unique<CgListView>();
     listInter->setDisplay(go_listInter.Get());
     listInter->setParent(this, false);
+    listInter->OnItemDisplay = [](CgListItem*, const std::any&) {};
     engine::Handle<ParentCenterWindow> self(this);
     onLanguage_ = [self](GameConfig::LanguageType) {
         if (ParentCenterWindow* w = self.Get()) w->OnLanguageChanged();
     };
     SettingManager::inst().OnLanguageChange.Add(onLanguage_);
+    // A list that arrives while the page is open shows at once.
+    onApps_ = [self] {
+        ParentCenterWindow* w = self.Get();
+        if (w && w->page_ >= 0 && w->contents[static_cast<std::size_t>(w->page_)] == w->go_contents[3].Get()) w->ShowApps();
+    };
+    InterpolateNewMgr::inst().OnListChanged.Add(onApps_);
 }
 
 void ParentCenterWindow::InitTabs() {
@@ -85,6 +94,7 @@ void ParentCenterWindow::OnShow() {
 
 void ParentCenterWindow::OnHide() {
     if (onLanguage_) SettingManager::inst().OnLanguageChange.Remove(onLanguage_);
+    if (onApps_) InterpolateNewMgr::inst().OnListChanged.Remove(onApps_);
 }
 
 void ParentCenterWindow::ChangePage(int index) {
@@ -96,12 +106,13 @@ void ParentCenterWindow::ChangePage(int index) {
     page_ = index;
     SetActive(contents[static_cast<std::size_t>(index)], true);
     if (contents[static_cast<std::size_t>(index)] == go_contents[2].Get()) ShowStatistics();
-    if (contents[static_cast<std::size_t>(index)] == go_contents[3].Get()) {
-        // The cross-promotion list is not part of this build: no apps yet.
-        std::vector<std::string> apps;
-        listInter->SetData(apps);
-        SetActive(lab_noApps.Get(), apps.empty());
-    }
+    if (contents[static_cast<std::size_t>(index)] == go_contents[3].Get()) ShowApps();
+}
+
+void ParentCenterWindow::ShowApps() {
+    const std::vector<InterpolateNew> apps = InterpolateNewMgr::inst().GetAppList(InterpolateNewMgr::PosType::Parent);
+    listInter->SetData(apps);
+    SetActive(lab_noApps.Get(), apps.empty());
 }
 
 void ParentCenterWindow::CopyAccount() {

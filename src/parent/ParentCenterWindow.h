@@ -39,6 +39,8 @@ public:
     void OnHide() override;
 
     void ChangePage(int index);
+    // Fills the recommended-apps page from the cross-promotion list.
+    void ShowApps();
     int CurrentPage() const { return page_; }
     void RateToShop();
     void RateToOther(const std::string& appPkg, const std::string& marketPkg);
@@ -69,5 +71,6 @@ private:
     int page_ = -1;
     bool pickersFilling_ = false;
     Callback<GameConfig::LanguageType> onLanguage_;
+    Callback<> onApps_;
     static inline engine::Handle<ParentCenterWindow> inst_;
 };

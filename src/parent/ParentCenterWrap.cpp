@@ -47,8 +47,9 @@ bool ParentCenterWrap::IsGameOpen() const {
     return w && w->isShowing;
 }
 
-void ParentCenterWrap::OpenGate() {
-    if (ParentCenterEnterWindow* gate = ParentCenterEnterWindow::inst()) gate->SetDataAndShow(std::nullopt);
+void ParentCenterWrap::OpenGate(std::function<void()> onPassed) {
+    if (ParentCenterEnterWindow* gate = ParentCenterEnterWindow::inst())
+        gate->SetDataAndShow(std::nullopt, std::move(onPassed));
 }
 
 void ParentCenterWrap::SwitchWindows(ParentCenterManager::Status status) {

@@ -23,8 +23,8 @@ public:
     // The next window put on the stack is the game being launched.
     void GameLaunching();
     bool IsGameOpen() const;
-    // Opens the parent gate, to the parent center.
-    void OpenGate();
+    // Opens the parent gate, to the parent center (or, given `onPassed`, to that).
+    void OpenGate(std::function<void()> onPassed = {});
 
     static void SwitchWindows(ParentCenterManager::Status status);
 

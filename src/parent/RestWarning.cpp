@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "parent/ParentCenterManager.h"
 #include "sound/NumberGameTools.h"
-#include "ui/components/UIComponentTypes.h"
+#include "parent/ParentTypes.h"
 #include "sound/SoundManager.h"
 #include "util/UtilsTime.h"
 
@@ -29,7 +29,7 @@ void RestWarning::Show() {
     if (current) return;
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
-    UIComponentTypes::Register();
+    ParentTypes::Register();
     engine::GameObject* go = AssetManager::LoadGameObject(UIPath);
     if (!go) return;
     if (engine::GameObject* corner = e->world().Find(kCorner)) go->SetParent(corner, false);

@@ -21,3 +21,7 @@ void ParentCenterServices::AddOneToStatistics(int gameType) {
 }
 
 void ParentCenterServices::OpenParentGate() { ParentCenterWrap::inst().OpenGate(); }
+
+void ParentCenterServices::OpenParentGate(std::function<void()> onPassed) {
+    ParentCenterWrap::inst().OpenGate(std::move(onPassed));
+}

@@ -1,9 +1,9 @@
 #pragma once
 // What the shell asks of the parent center, the ads and the cross-promotion
-// service. Those services are not part of this build yet: until a layer
-// installs its implementation, every call does nothing (and the video ad is
-// never ready), which is how the shell behaves without them. The clipboard
-// default is the engine's real host clipboard.
+// service. The ads and cross-promotion calls go to the services layer (the
+// house ad network and the recommended-apps list); the parent-center calls do
+// nothing until a layer installs its implementation. Tests install their own
+// to record calls. The clipboard default is the engine's real host clipboard.
 //
 //   ShellServices::Get().AddOneToStatistics(type);
 //   ShellServices::Install(std::make_unique<MyServices>());  // once, at start
@@ -41,18 +41,24 @@ public:
     virtual void AddOneToStatistics(int /*gameType*/) {}
     // Opens the parent gate (ParentCenterEnterWindow).
     virtual void OpenParentGate() {}
+    // Opens the parent gate and runs `onPassed` after a right answer; without
+    // a parent center nothing opens and `onPassed` never runs.
+    virtual void OpenParentGate(std::function<void()> onPassed);
 
     // --- cross-promotion (InterpolateNewWrap) ---
-    virtual void InitCrossPromotion(int /*appId*/, int /*platform*/) {}
+    virtual void InitCrossPromotion(int appId, int platform);
 
     // --- ads (AdsManager) ---
-    virtual void InitAds(int /*adsType*/, bool /*isChildren*/, bool /*isTest*/) {}
-    virtual void LoadInterstitial() {}
-    virtual void ShowBanner(int /*adsType*/) {}
-    virtual void HideBanner(int /*adsType*/) {}
-    virtual bool IsReadyVideo() { return false; }
+    // Also hands the window manager its interstitial and the ads their parent gate.
+    virtual void InitAds(int adsType, bool isChildren, bool isTest);
+    virtual void LoadInterstitial();
+    // The window manager's due interstitial.
+    virtual void ShowInterstitial();
+    virtual void ShowBanner(int adsType);
+    virtual void HideBanner(int adsType);
+    virtual bool IsReadyVideo();
     // False when no video could be shown.
-    virtual bool ShowVedio() { return false; }
+    virtual bool ShowVedio();
     // The main state listens to banner events while it is active; an empty
     // listener unsubscribes.
     virtual void SetBannerListener(BannerListener /*listener*/) {}

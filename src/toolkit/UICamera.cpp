@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "toolkit/EventSystem.h"
+#include "toolkit/UIRoot.h"
 #include "toolkit/UISystem.h"
 
 namespace toolkit {
@@ -67,7 +68,11 @@ std::array<glm::vec3, 4> UICamera::screenCorners() const {
         p.z = 0;
         return p;
     };
-    return {at(0, size.y), at(0, 0), at(size.x, 0), at(size.x, size.y)};
+    // Anchors stay above a band the root keeps free at the bottom.
+    float bottom = size.y;
+    if (const UIRoot* root = UIRoot::Find(gameObject()); root && root->bottomReserve > 0)
+        bottom -= root->bottomReserve * size.y / root->activeHeight();
+    return {at(0, bottom), at(0, 0), at(size.x, 0), at(size.x, bottom)};
 }
 
 UICamera* UICamera::currentCamera() { return UISystem::Get().events().currentCamera(); }

@@ -41,12 +41,13 @@ glm::vec2 ScreenPixels() {
 float UIRoot::activeHeight() const {
     glm::vec2 s = ScreenPixels();
     float mh = static_cast<float>(std::max(manualHeight, 1)), mw = static_cast<float>(std::max(manualWidth, 1));
+    const float reserve = std::max(bottomReserve, 0.0f);
     switch (scaling) {
-        case Scaling::FitHeight: return mh;
+        case Scaling::FitHeight: return mh + reserve;
         case Scaling::FitWidth: return mw * s.y / s.x;
-        case Scaling::FitBoth: return std::max(mh, mw * s.y / s.x);
+        case Scaling::FitBoth: return std::max(mh + reserve, mw * s.y / s.x);
     }
-    return mh;
+    return mh + reserve;
 }
 
 glm::vec2 UIRoot::visibleSize() const {
@@ -57,11 +58,25 @@ glm::vec2 UIRoot::visibleSize() const {
 
 float UIRoot::pixelSizeAdjustment() const { return activeHeight() / ScreenPixels().y; }
 
+void UIRoot::SetBottomReserve(float units) {
+    if (units == bottomReserve) return;
+    bottomReserve = units;
+    UpdateScale();
+}
+
 void UIRoot::UpdateScale() {
     float size = activeHeight() * 0.5f * transform().lossyScale().y;
+    // The camera looks down by half the band, so the design area sits above it.
+    const float shift = -std::max(bottomReserve, 0.0f) * 0.5f;
     for (UICamera* c : gameObject().GetComponentsInChildren<UICamera>()) {
         if (auto* cam = c->camera(); cam && cam->orthographicSize != size) {
             cam->orthographicSize = size;
+            engine::Engine::NotifyVisualChange();
+        }
+        glm::vec3 at = c->transform().localPosition();
+        if (at.y != shift) {
+            at.y = shift;
+            c->transform().SetLocalPosition(at);
             engine::Engine::NotifyVisualChange();
         }
     }

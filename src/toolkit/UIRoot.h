@@ -27,7 +27,12 @@ public:
     int manualWidth = 1280;
     int manualHeight = 720;
     Scaling scaling = Scaling::FitHeight;
+    // Design units kept free below the design area (an ad banner's band): the
+    // screen then shows the design height plus this, the design area sits
+    // above the band, and screen anchors pin to the area above it.
+    float bottomReserve = 0;
 
+    void SetBottomReserve(float units);
     // Design units shown on the screen's height and width.
     float activeHeight() const;
     glm::vec2 visibleSize() const;

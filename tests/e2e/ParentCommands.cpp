@@ -1,9 +1,14 @@
 #include "ParentCommands.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioSource.h"
 #include "engine/HostServices.h"
+#include "services/promo/InterpolateNewMgr.h"
+#include "shell/ShellServices.h"
 #include "sound/SoundManager.h"
 #include "ui/window/WindowManager.h"
 
@@ -13,6 +18,8 @@ namespace {
 constexpr const char* kGate = "AllUI/Windows/parentcenterenterwindow/Sprite/";
 // The sum the gate showed when it was last remembered.
 std::string rememberedSum;
+// Right answers given at a gate opened for an ad's tap.
+int gatePasses = 0;
 
 // The text of the label at `path` as the dump shows it; nothing when absent.
 std::optional<std::string> DumpedText(app::ScriptRunner::Context& ctx, const std::string& path) {
@@ -128,6 +135,29 @@ void AddParentCommands(app::ScriptRunner& runner) {
         const auto& urls = ctx.engine.host().OpenedUrls();
         const std::string last = urls.empty() ? "(none)" : urls.back();
         if (last != ctx.command.args[0]) ctx.Fail("the last page opened is " + last);
+    });
+    // The recommended apps as the promo server's sample list has them, as if
+    // that list had just arrived (no server runs in these scenarios).
+    runner.RegisterCommand("load-sample-apps", 0, 0, [](app::ScriptRunner::Context& ctx) {
+        std::ifstream in(std::filesystem::path(ACORN_TEST_RESOURCES_DIR) /
+                         "../promo-sample/table/Android/Google/InterpolateNew.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto list = InterpolateNewList::Parse(text.str());
+        if (!list) return ctx.Fail("the sample list cannot be read");
+        InterpolateNewMgr& promo = InterpolateNewMgr::inst();
+        promo.appList = InterpolateNewMgr::SortAndFilter(list->list, promo.appId);
+        promo.OnListChanged.Invoke();
+    });
+    // Opens the gate as a tap on a house ad does; `expect-gate-passes N`
+    // counts the right answers it saw.
+    runner.RegisterCommand("open-gate-for-ad", 0, 0, [](app::ScriptRunner::Context&) {
+        gatePasses = 0;
+        ShellServices::Get().OpenParentGate([] { ++gatePasses; });
+    });
+    runner.RegisterCommand("expect-gate-passes", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        if (std::to_string(gatePasses) != ctx.command.args[0])
+            ctx.Fail(std::to_string(gatePasses) + " right answers reached the ad, expected " + ctx.command.args[0]);
     });
     runner.RegisterCommand("type-gate", 1, 1, [](app::ScriptRunner::Context& ctx) { TapKeys(ctx, ctx.command.args[0]); });
     runner.RegisterCommand("expect-gate-typed", 0, 1, [](app::ScriptRunner::Context& ctx) {

@@ -107,6 +107,10 @@ TEST_F(ParentScenarioTest, TheFamilyPicksLanguagesCopiesRatesAndShares) {
     EXPECT_EQ(Run("parent_family_again"), 0);
 }
 
+TEST_F(ParentScenarioTest, AnAdsTapPassesTheGateOnlyOnTheRightAnswer) { EXPECT_EQ(Run("parent_ad_gate"), 0); }
+
+TEST_F(ParentScenarioTest, TheRecommendedAppsPageListsTheCrossPromotionApps) { EXPECT_EQ(Run("parent_apps"), 0); }
+
 TEST_F(ParentScenarioTest, LaunchesAreCountedSavedAndCharted) {
     ASSERT_EQ(Run("parent_statistics"), 0);
     EXPECT_EQ(Prefs()->GetString(ParentCenterStore::STATISTICS), "3|0|0|0|0|1|0|0|0|0|0|0|0|0|0|");

@@ -2542,38 +2542,139 @@
              "components": [
               {
                "Widget": {
-                "width": 180,
-                "height": 240,
+                "width": 190,
+                "height": 270,
                 "depth": 4
                }
               },
               {
-               "BoxCollider": {
-                "size": [
-                 180,
-                 240,
-                 1
-                ]
+               "ParentCenterItem": {
+                "com": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item",
+                 "component": "InterpolateNewComponent"
+                }
                }
               },
               {
-               "CgListItem": {}
+               "InterpolateNewComponent": {
+                "title": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/name",
+                 "component": "Label"
+                },
+                "rawImg": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/icon",
+                 "component": "Texture"
+                },
+                "state1": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/new"
+                },
+                "state2": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/hot"
+                },
+                "adIcon": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/ad"
+                },
+                "btnInstall": {
+                 "ref": "contents/go_content4/listInter/Scroll View/Grid/Item/btn_install",
+                 "component": "Sprite"
+                }
+               }
               }
              ],
              "children": [
+              {
+               "name": "frame",
+               "layer": 5,
+               "position": [
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "Sprite": {
+                  "atlas": "Common",
+                  "sprite": "panel_cream",
+                  "width": 190,
+                  "height": 270,
+                  "depth": 4,
+                  "type": "Sliced"
+                 }
+                }
+               ]
+              },
               {
                "name": "icon",
                "layer": 5,
                "position": [
                 0,
-                30
+                45
                ],
                "components": [
                 {
                  "Texture": {
-                  "width": 150,
-                  "height": 150,
+                  "width": 140,
+                  "height": 140,
                   "depth": 5
+                 }
+                }
+               ]
+              },
+              {
+               "name": "new",
+               "layer": 5,
+               "active": false,
+               "position": [
+                62,
+                108
+               ],
+               "components": [
+                {
+                 "Sprite": {
+                  "atlas": "Common",
+                  "sprite": "badge_new",
+                  "width": 64,
+                  "height": 40,
+                  "depth": 6
+                 }
+                }
+               ]
+              },
+              {
+               "name": "hot",
+               "layer": 5,
+               "active": false,
+               "position": [
+                62,
+                108
+               ],
+               "components": [
+                {
+                 "Sprite": {
+                  "atlas": "Common",
+                  "sprite": "badge_hot",
+                  "width": 64,
+                  "height": 40,
+                  "depth": 6
+                 }
+                }
+               ]
+              },
+              {
+               "name": "ad",
+               "layer": 5,
+               "active": false,
+               "position": [
+                -66,
+                108
+               ],
+               "components": [
+                {
+                 "Sprite": {
+                  "atlas": "Common",
+                  "sprite": "badge_ad",
+                  "width": 44,
+                  "height": 30,
+                  "depth": 6
                  }
                 }
                ]
@@ -2583,7 +2684,7 @@
                "layer": 5,
                "position": [
                 0,
-                -85
+                -50
                ],
                "components": [
                 {
@@ -2592,10 +2693,73 @@
                   "fontSize": 24,
                   "depth": 5,
                   "color": "#5a3b1c",
-                  "width": 170,
+                  "width": 176,
                   "overflow": "ShrinkContent",
                   "height": 40
                  }
+                }
+               ]
+              },
+              {
+               "name": "btn_install",
+               "layer": 5,
+               "position": [
+                0,
+                -100
+               ],
+               "components": [
+                {
+                 "Sprite": {
+                  "atlas": "Common",
+                  "sprite": "btn_green",
+                  "width": 150,
+                  "height": 52,
+                  "depth": 6,
+                  "type": "Sliced"
+                 }
+                },
+                {
+                 "BoxCollider": {
+                  "size": [
+                   150,
+                   52,
+                   1
+                  ]
+                 }
+                },
+                {
+                 "Button": {
+                  "pressedScale": [
+                   0.92,
+                   0.92,
+                   1
+                  ]
+                 }
+                }
+               ],
+               "children": [
+                {
+                 "name": "label",
+                 "layer": 5,
+                 "position": [
+                  0,
+                  2
+                 ],
+                 "components": [
+                  {
+                   "Label": {
+                    "text": "",
+                    "fontSize": 24,
+                    "depth": 7,
+                    "color": "#ffffff"
+                   }
+                  },
+                  {
+                   "CgUILanguageText": {
+                    "key": "parent_app_get"
+                   }
+                  }
+                 ]
                 }
                ]
               }

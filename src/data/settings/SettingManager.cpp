@@ -61,6 +61,7 @@ void SettingManager::Init() {
     if (auto* prefs = Prefs()) language = prefs->GetInt(PrefsKey(LANGUAGE_SET), -1);
     if (language == -1) language = UtilsJson::GetIntFromKey(setup, "language_type", 0);
     SetLanguageType(static_cast<GameConfig::LanguageType>(language));
+    setup_ = setup.is_object() ? setup : JsonData::object();
 }
 
 void SettingManager::SetVoiceType(GameConfig::VoiceType type) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameConfig.h"
+#include "data/JsonData.h"
 #include "core/SingerObject.h"
 #include "data/settings/SettingKeys.h"
 #include "util/CallbackList.h"
@@ -72,6 +73,8 @@ public:
     int LogoCount = 5;
     int VoiceType = 1;
     GameConfig::LanguageType languageType = GameConfig::LanguageType::CN;
+    // The setup file as read by Init (null before), for the services' own keys.
+    const JsonData& Setup() const { return setup_; }
 
     CallbackList<GameConfig::LanguageType> OnLanguageChange;
     // The sound manager listens to these (it lives in a layer above).
@@ -80,4 +83,5 @@ public:
 
 private:
     void StoreStatus();
+    JsonData setup_;
 };

@@ -25,7 +25,8 @@ void GamePlatform::InitCompenent() {
 void GamePlatform::InitThirdComponent() {
     ShellServices& services = ShellServices::Get();
     services.InitCrossPromotion(2, platform);
-    services.InitAds(SettingManager::inst().adsType, false, false);
+    // A children's app: the ads serve only house content.
+    services.InitAds(SettingManager::inst().adsType, true, false);
 }
 
 void GamePlatform::SaveGame() {

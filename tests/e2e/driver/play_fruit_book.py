@@ -21,16 +21,18 @@ ANSWER_TIMEOUT = 120  # seconds; a safety bound, not a measurement
 class Playroom:
     """One running program; `send` writes a command and returns its answer."""
 
-    def __init__(self, program, resources, workdir):
+    def __init__(self, program, resources, workdir, seed=7):
         self.workdir = workdir
         self.count = 0
         self.proc = subprocess.Popen(
-            [program, "--headless", "--virtual-time", "--seed", "7",
+            [program, "--headless", "--virtual-time", "--seed", str(seed),
              "--clock", "2026-03-01 09:00:00",
              "--data-dir", os.path.join(workdir, "data"), "--resources", resources,
              "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=open(os.path.join(workdir, "log.txt"), "wb"), cwd=workdir)
+        self.out = self.proc.stdout.fileno()
+        self.pending = b""
 
     def write(self, line):
         self.proc.stdin.write((line + "\n").encode("utf-8"))
@@ -39,13 +41,18 @@ class Playroom:
         return self.count
 
     def answer(self):
-        ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT)
-        if not ready:
-            raise RuntimeError("no answer from the program")
-        line = self.proc.stdout.readline().decode("utf-8")
-        if not line:
-            raise RuntimeError("the program ended; its log is in " + self.workdir)
-        return line.rstrip("\n")
+        # Our own line buffer: select() on a buffered reader would miss answers
+        # that an earlier readline already pulled in.
+        while b"\n" not in self.pending:
+            ready, _, _ = select.select([self.out], [], [], ANSWER_TIMEOUT)
+            if not ready:
+                raise RuntimeError("no answer from the program")
+            chunk = os.read(self.out, 65536)
+            if not chunk:
+                raise RuntimeError("the program ended; its log is in " + self.workdir)
+            self.pending += chunk
+        line, _, self.pending = self.pending.partition(b"\n")
+        return line.decode("utf-8")
 
     def send(self, line):
         """Runs one command; returns the answer once the command has completed."""

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Generator.h"
+#include "promo/PromoSample.h"
 #include "sheet/ContactSheet.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: assetgen --source DIR --art DIR --out DIR [--jobs N] [--only PATH,PATH...]\n"
-               "       assetgen --contact-sheet OUT.png --root DIR\n");
+               "       assetgen --contact-sheet OUT.png --root DIR\n"
+               "       assetgen --promo-sample DIR\n");
 }
 
 }  // namespace
@@ -21,7 +23,7 @@ void Usage() {
 int main(int argc, char** argv) {
   assetgen::GeneratorOptions opt;
   opt.jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string sheet, root;
+  std::string sheet, root, promo;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -46,11 +48,13 @@ int main(int argc, char** argv) {
     }
     else if (a == "--contact-sheet") sheet = value();
     else if (a == "--root") root = value();
+    else if (a == "--promo-sample") promo = value();
     else {
       Usage();
       return 2;
     }
   }
+  if (!promo.empty()) return assetgen::MakePromoSample(promo);
   if (!sheet.empty()) {
     if (root.empty()) {
       Usage();
