@@ -1,12 +1,17 @@
 // The recommended-apps list and the ads banner. Targets: parsing and
-// filtering a 200-entry list under 2 ms; the banner costs at most 1 ms per
-// drawn frame (1280 x 720, software renderer).
+// filtering a 200-entry list under 2 ms; no frame longer than 4 ms while the
+// list and icons are fetched from a loopback server; the banner costs at most
+// 1 ms per drawn frame (1280 x 720, software renderer).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include "MenuSession.h"
+#include "PromoServer.h"
+#include "engine/PrefsStore.h"
+#include "engine/WebClient.h"
+#include "support/TempDir.h"
 #include "engine/Log.h"
 #include "services/ads/AdsManager.h"
 #include "services/promo/InterpolateNew.h"
@@ -64,6 +69,48 @@ void BM_GameFrameWithBanner(benchmark::State& state) {
     state.counters["target_banner_ms"] = 1;
 }
 BENCHMARK(BM_GameFrameWithBanner)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The slowest frame of a start-up whose list fetch and banner icon fetch
+// come from a loopback server with 50 apps (each frame fully redrawn).
+void BM_SlowestFrameWhileFetching(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    testsupport::TempDir site("acorn-bench-promo");
+    std::vector<std::string> records;
+    std::vector<int> ids;
+    for (int i = 1; i <= 50; ++i) {
+        records.push_back(promotest::Record(i, i));
+        ids.push_back(i);
+    }
+    promotest::MakeSampleFolder(site.path(), promotest::ListText(records), ids);
+    promotest::PromoServer server(site.path(), {"--delay", "0.05"});
+    for (auto _ : state) {
+        auto data = std::filesystem::temp_directory_path() / "acorn-bench-fetch";
+        std::filesystem::remove_all(data);
+        {
+            // The saved server address is read at start, before the first frame.
+            engine::EngineOptions o;
+            o.headless = true;
+            o.dataDir = data;
+            engine::Engine prefsOnly(o);
+            prefsOnly.prefs().SetString("promo_server", server.Url());
+        }
+        shellbench::MenuSession session(data);
+        session.Tap(session.MenuItem(0));
+        double slowest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            engine::Engine::NotifyVisualChange();
+            const auto t0 = std::chrono::steady_clock::now();
+            session.Frames(1);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            slowest = std::max(slowest, ms);
+            if (session.engine().web().Pending() == 0 && frame > 30) break;
+            SDL_Delay(2);
+        }
+        state.SetIterationTime(slowest / 1000.0);
+    }
+    state.counters["target_ms"] = 4;
+}
+BENCHMARK(BM_SlowestFrameWhileFetching)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

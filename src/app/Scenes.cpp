@@ -1,9 +1,12 @@
 #include "app/App.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
 #include "parent/ParentAutomation.h"
 #include "shell/ParentCenterServices.h"
+#include "games/fruit/pairs/PairsGames.h"
+#include "games/numbers/book/NumberBookGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "toolkit/gallery/Gallery.h"
@@ -21,6 +24,9 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     }
     RegisterFruitGames();
     ShellServices::Install(std::make_unique<ParentCenterServices>());
+    RegisterPairsGames();
+    RegisterChessGames();
+    RegisterNumberBookGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");

@@ -7,7 +7,7 @@
 
 #include "assets/CatalogueCache.h"
 #include "assets/CatalogueText.h"
-#include "assets/EngineEpoch.h"
+#include "engine/RunInstances.h"
 #include "core/GameConfig.h"
 #include "data/table/FromJson.h"
 #include "engine/Engine.h"
@@ -16,7 +16,7 @@
 namespace {
 
 struct Catalogue {
-    std::uint64_t epoch = 0;
+    std::uint64_t run = 0;  // the engine run it was built in
     StringMap<AssetInfo> infos;
 };
 
@@ -102,10 +102,10 @@ std::string AssetInfo::GetSaveName(int i) {
 
 const StringMap<AssetInfo>& AssetInfo::Infos() {
     auto& slot = Slot();
-    const std::uint64_t epoch = EngineEpoch::Current();
-    if (!slot || slot->epoch != epoch) {
+    const std::uint64_t run = engine::CurrentRunId();
+    if (!slot || slot->run != run) {
         slot = std::make_unique<Catalogue>();
-        slot->epoch = epoch;
+        slot->run = run;
         // The extends file first, the main file second: later entries win.
         std::vector<std::optional<std::string>> texts;
         for (int i = sourcesPathCount; i >= 1; --i) {

@@ -8,7 +8,7 @@
 #include "assets/AssetBundle.h"
 #include "assets/AssetInfo.h"
 #include "assets/AsyncEvent.h"
-#include "assets/EngineEpoch.h"
+#include "engine/RunInstances.h"
 #include "core/ThreadAsyncManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,7 +19,7 @@
 namespace {
 
 struct ManagerState {
-    std::uint64_t epoch = 0;
+    std::uint64_t run = 0;  // the engine run it was built in
     AssetManager::Pool pool;
     AssetManager::Pool poolEver;
     AssetManager::Bundles abs;
@@ -28,10 +28,10 @@ struct ManagerState {
 
 ManagerState& State() {
     static ManagerState state;
-    const std::uint64_t epoch = EngineEpoch::Current();
-    if (state.epoch != epoch) {
+    const std::uint64_t run = engine::CurrentRunId();
+    if (state.run != run) {
         state = ManagerState{};
-        state.epoch = epoch;
+        state.run = run;
     }
     return state;
 }

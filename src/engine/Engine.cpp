@@ -20,10 +20,20 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;  // the single instance of the run
+std::uint64_t g_lastRunId = 0;
+}  // namespace
+
+RunInstances& CurrentRunInstances() {
+    if (g_engine) return g_engine->instances();
+    static RunInstances* noRun = new RunInstances();  // plain logic tests; kept to the end
+    return *noRun;
 }
+
+std::uint64_t CurrentRunId() { return g_engine ? g_engine->runId() : 0; }
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
+      runId_(++g_lastRunId),
       clock_(options_.virtualTime),
       width_(options_.width),
       height_(options_.height) {
@@ -45,6 +55,11 @@ Engine::~Engine() {
         world_->BroadcastApplicationQuit();
         world_->DestroyAll();
     }
+    // The run's single instances go after its objects (whose last hooks may
+    // read them) and while the world still exists (their destructors may
+    // look at it). A new id first: repeated reads made now find no cache.
+    runId_ = ++g_lastRunId;
+    instances_.Clear();
     world_.reset();
     resources_.reset();
     web_.reset();

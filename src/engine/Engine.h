@@ -15,6 +15,7 @@
 #include "engine/DispatchList.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
+#include "engine/RunInstances.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -75,6 +76,11 @@ public:
     void Quit(int exitCode = 0);
     bool quitRequested() const;
     int exitCode() const;
+
+    // This run: a process-unique id, and the single instances kept for it
+    // (destroyed with the engine, after every scene object).
+    std::uint64_t runId() const { return runId_; }
+    RunInstances& instances() { return instances_; }
 
     const EngineOptions& options() const { return options_; }
     const Paths& paths() const { return paths_; }
@@ -140,10 +146,12 @@ private:
     void DropOffscreen();
 
     EngineOptions options_;
+    std::uint64_t runId_;
     Paths paths_;
     Clock clock_;
     Input input_;
     std::unique_ptr<World> world_;
+    RunInstances instances_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<AudioDevice> audio_;

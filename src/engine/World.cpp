@@ -51,29 +51,23 @@ void World::Destroy(Component* c) {
     destroyedComponents_.push_back(c);
 }
 
-namespace {
-Routine DestroyLater(World* world, Handle<GameObject> go, float delay) {
-    co_await WaitForSeconds{delay};
-    if (go) world->Destroy(go.Get());
-}
-
-// Hosts delayed destruction, which must outlive the object it destroys.
-class DestroyTimerHost : public Component {
-public:
-    DestroyTimerHost() { WantHooks(0); }
-};
-}  // namespace
-
 void World::Destroy(GameObject* go, float delaySeconds) {
     if (!go || go->destroyed_) return;
     if (delaySeconds <= 0) return Destroy(go);
-    GameObject* host = Find("__DestroyTimers");
-    if (!host) {
-        host = CreateGameObject("__DestroyTimers");
-        host->DontDestroyOnLoad();
-        host->AddComponent<DestroyTimerHost>();
-    }
-    host->GetComponent<DestroyTimerHost>()->StartCoroutine(DestroyLater(this, go, delaySeconds));
+    // Due on the same clock, and checked at the same point of the frame, as a
+    // routine's scaled wait.
+    delayedDestroys_.push_back({Handle<GameObject>(go), CurrentRoutineClock().scaledTime + delaySeconds});
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const double now = CurrentRoutineClock().scaledTime + 1e-6;
+    std::erase_if(delayedDestroys_, [this, now](const DelayedDestroy& d) {
+        if (!d.object) return true;
+        if (now < d.due) return false;
+        Destroy(d.object.Get());
+        return true;
+    });
 }
 
 std::vector<GameObject*> World::roots() const {
@@ -303,6 +297,7 @@ bool World::StepRoutine(RoutineEntry& e) {
 }
 
 void World::RunRoutines() {
+    RunDelayedDestroys();
     routines_.ForEach([this](RoutineEntry& e) {
         if (e.stopped) return;
         if (!e.host) {

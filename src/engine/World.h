@@ -114,12 +114,19 @@ private:
     std::unique_ptr<GameObject> TakeRoot(GameObject* go);
     void AdoptRoot(std::unique_ptr<GameObject> go);
     bool StepRoutine(RoutineEntry& e);
+    void RunDelayedDestroys();
+
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double due;  // routine clock, scaled seconds
+    };
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     DispatchList<Component*> updates_, fixedUpdates_, lateUpdates_, guis_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<DelayedDestroy> delayedDestroys_;
     DispatchList<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;
     RoutineId runningRoutine_ = 0;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "assets/EngineEpoch.h"
 #include "core/CgUpdateCompenent.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RunInstances.h"
 #include "engine/Time.h"
 
 namespace {
@@ -54,15 +54,8 @@ protected:
 }  // namespace
 
 ParentCenterManager& ParentCenterManager::inst() {
-    // Each engine run has its own manager (tests start a fresh engine each).
-    static std::unique_ptr<ParentCenterManager> slot;
-    static std::uint64_t epoch = 0;
-    const std::uint64_t now = EngineEpoch::Current();
-    if (!slot || epoch != now) {
-        slot.reset(new ParentCenterManager());
-        epoch = now;
-    }
-    return *slot;
+    return engine::RunInstance<ParentCenterManager>(
+        [] { return std::unique_ptr<ParentCenterManager>(new ParentCenterManager()); });
 }
 
 ParentCenterManager::ParentCenterManager() : clock_(ParentClock::Engine()) {}

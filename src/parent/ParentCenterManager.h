@@ -14,7 +14,7 @@
 //   m.OnStatusChange = [](ParentCenterManager::Status s) { ... };
 //   m.Init();
 //
-// Main thread only. One instance per engine run.
+// Main thread only. One instance per engine run (engine/RunInstances.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +96,7 @@ public:
 
 private:
     ParentCenterManager();
+    friend struct std::default_delete<ParentCenterManager>;
     void BuildStatistics();
     void ApplyStatusRules();
     void SetStatus(Status s, bool announce = true);

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "assets/EngineEpoch.h"
+#include "engine/RunInstances.h"
 #include "core/EventDispatch.h"
 #include "parent/ParentCenterEnterWindow.h"
 #include "parent/ParentCenterRelaxWindow.h"
@@ -11,14 +11,7 @@
 #include "ui/window/WindowManager.h"
 
 ParentCenterWrap& ParentCenterWrap::inst() {
-    static std::unique_ptr<ParentCenterWrap> slot;
-    static std::uint64_t epoch = 0;
-    const std::uint64_t now = EngineEpoch::Current();
-    if (!slot || epoch != now) {
-        slot.reset(new ParentCenterWrap());
-        epoch = now;
-    }
-    return *slot;
+    return engine::RunInstance<ParentCenterWrap>([] { return std::unique_ptr<ParentCenterWrap>(new ParentCenterWrap()); });
 }
 
 void ParentCenterWrap::Init() {

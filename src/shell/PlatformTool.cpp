@@ -1,23 +1,30 @@
 #include "shell/PlatformTool.h"
 
+#include <map>
+
 #include "engine/Log.h"
+#include "engine/RunInstances.h"
 #include "shell/ShellServices.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/window/Window.h"
 
-std::map<PlatformTool::GameType, PlatformTool::WindowOpener>& PlatformTool::Openers() {
-    static std::map<GameType, WindowOpener> openers;
-    return openers;
-}
+struct PlatformTool::RunGames {
+    std::map<GameType, WindowOpener> openers;
+    int comingSoon = 0;
+};
+
+PlatformTool::RunGames& PlatformTool::Games() { return engine::RunInstance<RunGames>(); }
 
 void PlatformTool::RegisterGame(GameType type, WindowOpener opener) {
-    if (opener) Openers()[type] = std::move(opener);
-    else Openers().erase(type);
+    if (opener) Games().openers[type] = std::move(opener);
+    else Games().openers.erase(type);
 }
 
-bool PlatformTool::HasGame(GameType type) { return Openers().count(type) != 0; }
+bool PlatformTool::HasGame(GameType type) { return Games().openers.count(type) != 0; }
 
-void PlatformTool::ClearGames() { Openers().clear(); }
+void PlatformTool::ClearGames() { Games().openers.clear(); }
+
+int PlatformTool::ComingSoonCount() { return Games().comingSoon; }
 
 void PlatformTool::JumpToGame(int type) {
     ShellServices& services = ShellServices::Get();
@@ -27,9 +34,10 @@ void PlatformTool::JumpToGame(int type) {
     }
     services.AddOneToStatistics(type);
     if (type < 0 || type >= kGameTypeCount) return;
-    auto it = Openers().find(static_cast<GameType>(type));
-    if (it == Openers().end()) {
-        ++comingSoon_;
+    auto& openers = Games().openers;
+    auto it = openers.find(static_cast<GameType>(type));
+    if (it == openers.end()) {
+        ++Games().comingSoon;
         engine::Log::Info("game " + std::to_string(type) + " has no window yet");
         MessageBoxManager::inst().ShowMessageBoxOneBtn(COMING_SOON, "好", {}, false, 0);
         return;

@@ -9,7 +9,6 @@
 // A game type with a known id but no window yet shows the one-button box
 // "即将推出" (the launch still counts).
 #include <functional>
-#include <map>
 
 class Window;
 
@@ -41,7 +40,8 @@ public:
     // Returns the game's window with its launch fields set, not yet shown
     // (nullptr when its template cannot be loaded).
     using WindowOpener = std::function<Window*()>;
-    // Registering a type again replaces its opener.
+    // Registering a type again replaces its opener. The registrations belong
+    // to the engine run (each run registers its games once it has started).
     static void RegisterGame(GameType type, WindowOpener opener);
     static bool HasGame(GameType type);
     static void ClearGames();
@@ -51,10 +51,11 @@ public:
     static void JumpToGame(int type);
     static bool IsUnUseGame(int /*type*/) { return false; }
 
-    // Launches of registered types that have no window yet (the box was shown).
-    static int ComingSoonCount() { return comingSoon_; }
+    // Launches of registered types that have no window yet (the box was
+    // shown) in this run.
+    static int ComingSoonCount();
 
 private:
-    static std::map<GameType, WindowOpener>& Openers();
-    static inline int comingSoon_ = 0;
+    struct RunGames;
+    static RunGames& Games();
 };

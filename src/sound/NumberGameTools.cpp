@@ -33,6 +33,16 @@ int NumberGameTools::NameVoiceId(SE_TYPE sType, int n) {
     }
 }
 
+int NumberGameTools::PraiseVoiceId(SE_TYPE sType) {
+    switch (sType) {
+        case SE_TYPE::YUE: return 40100112;
+        case SE_TYPE::EN: return 40100113;
+        default: return 40100111;
+    }
+}
+
+void NumberGameTools::PlayPraise(SE_TYPE sType) { SoundManager::inst().PlaySe(PraiseVoiceId(sType)); }
+
 std::string NumberGameTools::NumberPath(SE_TYPE sType, const std::string& word) {
     return "number/se/" + Folder(sType) + "/" + word;
 }

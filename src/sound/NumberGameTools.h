@@ -24,6 +24,10 @@ public:
     // The catalogue id of the spoken name of fruit or picture `n`:
     // 40200000, 40300000 or 40400000 + n.
     static int NameVoiceId(SE_TYPE sType, int n);
+    // The spoken praise "你真棒" at a game's end: 40100111 in Mandarin,
+    // 40100112 in Cantonese, 40100113 in English.
+    static int PraiseVoiceId(SE_TYPE sType);
+    static void PlayPraise(SE_TYPE sType);
     // Waits `sec` seconds of game time, then plays `ac` as an effect.
     static engine::Routine playse(std::shared_ptr<engine::AudioClip> ac, float sec);
 

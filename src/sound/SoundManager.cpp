@@ -1,7 +1,6 @@
 #include "sound/SoundManager.h"
 
 #include "assets/AssetManager.h"
-#include "assets/EngineEpoch.h"
 #include "core/CgUpdateCompenent.h"
 #include "data/settings/SettingManager.h"
 #include "engine/Audio.h"
@@ -9,12 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RunInstances.h"
 #include "engine/World.h"
 
 SoundManager& SoundManager::inst() {
-    static SoundManager* instance = new SoundManager();
-    instance->EnsureScene();
-    return *instance;
+    SoundManager& m = engine::RunInstance<SoundManager>([] { return std::unique_ptr<SoundManager>(new SoundManager()); });
+    m.EnsureScene();
+    return m;
 }
 
 SoundManager::SoundManager() {
@@ -22,23 +22,17 @@ SoundManager::SoundManager() {
     SettingManager& settings = SettingManager::inst();
     IsOpenSe = settings.IsOpenSe();
     IsOpenBGM = settings.IsOpenBGM();
-    settings.OnSeSwitchChange.Add([this](bool on) { IsOpenSe = on; });
-    settings.OnBgmSwitchChange.Add([this](bool on) { IsOpenBGM = on; });
+    // The settings may outlive this manager by a moment at the end of a run.
+    settings.OnSeSwitchChange.Add([this, alive = alive_.Watch()](bool on) {
+        if (alive) IsOpenSe = on;
+    });
+    settings.OnBgmSwitchChange.Add([this, alive = alive_.Watch()](bool on) {
+        if (alive) IsOpenBGM = on;
+    });
 }
 
 void SoundManager::EnsureScene() {
-    const std::uint64_t epoch = EngineEpoch::Current();
-    if (epoch == 0) return;
-    if (epoch != epoch_) {
-        // A new engine run: clips and sources of the last one are gone.
-        epoch_ = epoch;
-        sounds.clear();
-        soundsHashForAssetId.clear();
-        audios.clear();
-        OnComplete = nullptr;
-        isPlaying_ = false;
-        parent.Reset();
-    }
+    if (!engine::Engine::Current()) return;
     if (parent) return;
     audios.clear();
     engine::World& world = engine::Engine::Get().world();

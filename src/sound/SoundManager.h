@@ -93,7 +93,7 @@ private:
     void EnsureScene();
     engine::AudioSource* FreeEffectSource();
 
-    std::uint64_t epoch_ = 0;
+    engine::LifetimeOwner alive_;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<engine::AudioSource> audioBg;
     engine::Handle<engine::AudioSource> audiosSeOnece;

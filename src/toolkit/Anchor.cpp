@@ -11,18 +11,16 @@ namespace toolkit {
 Anchor::Anchor() { WantHooks(0); }
 
 Anchor::~Anchor() {
-    if (registered_) UISystem::Get().RemoveScreenAnchor(this);
+    registration_.Leave(this);
 }
 
 void Anchor::OnEnable() {
-    if (!registered_) UISystem::Get().AddScreenAnchor(this);
-    registered_ = true;
+    registration_.Enter(this);
     UpdatePosition();
 }
 
 void Anchor::OnDisable() {
-    if (registered_) UISystem::Get().RemoveScreenAnchor(this);
-    registered_ = false;
+    registration_.Leave(this);
 }
 
 void Anchor::UpdatePosition() {

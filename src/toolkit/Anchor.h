@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "toolkit/UIRegistration.h"
 
 namespace toolkit {
 
@@ -32,7 +33,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool registered_ = false;
+    UIRegistration registration_;
 };
 
 }  // namespace toolkit

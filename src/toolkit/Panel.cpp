@@ -12,18 +12,16 @@ namespace toolkit {
 Panel::Panel() { WantHooks(0); }
 
 Panel::~Panel() {
-    if (registered_) UISystem::Get().RemovePanel(this);
+    registration_.Leave(this);
 }
 
 void Panel::OnEnable() {
-    if (!registered_) UISystem::Get().AddPanel(this);
-    registered_ = true;
+    registration_.Enter(this);
     engine::Engine::NotifyVisualChange();
 }
 
 void Panel::OnDisable() {
-    if (registered_) UISystem::Get().RemovePanel(this);
-    registered_ = false;
+    registration_.Leave(this);
     engine::Engine::NotifyVisualChange();
 }
 

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "toolkit/UIRegistration.h"
 
 namespace toolkit {
 
@@ -56,7 +57,7 @@ private:
     Clipping clipping_ = Clipping::None;
     glm::vec4 baseClipRegion_{0, 0, 300, 200};
     glm::vec2 clipOffset_{0, 0};
-    bool registered_ = false;
+    UIRegistration registration_;
 };
 
 }  // namespace toolkit

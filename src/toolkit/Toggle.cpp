@@ -10,7 +10,7 @@ namespace toolkit {
 Toggle::Toggle() { WantHooks(0); }
 
 Toggle::~Toggle() {
-    if (registered_) UISystem::Get().RemoveToggle(this);
+    registration_.Leave(this);
 }
 
 void Toggle::Awake() {
@@ -23,13 +23,11 @@ void Toggle::Awake() {
 void Toggle::Start() { ShowState(true); }
 
 void Toggle::OnEnable() {
-    if (!registered_) UISystem::Get().AddToggle(this);
-    registered_ = true;
+    registration_.Enter(this);
 }
 
 void Toggle::OnDisable() {
-    if (registered_) UISystem::Get().RemoveToggle(this);
-    registered_ = false;
+    registration_.Leave(this);
 }
 
 Toggle* Toggle::GetActiveToggle(int group) {

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "toolkit/Notification.h"
 #include "toolkit/UIEventHandler.h"
+#include "toolkit/UIRegistration.h"
 
 namespace toolkit {
 
@@ -43,7 +44,7 @@ private:
     void ShowState(bool instant);
 
     bool value_ = false;
-    bool registered_ = false;
+    UIRegistration registration_;
 };
 
 }  // namespace toolkit

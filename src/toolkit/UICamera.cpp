@@ -13,19 +13,17 @@ namespace toolkit {
 UICamera::UICamera() { WantHooks(0); }
 
 UICamera::~UICamera() {
-    if (registered_) UISystem::Get().RemoveCamera(this);
+    registration_.Leave(this);
 }
 
 void UICamera::Awake() { gameObject().GetOrAddComponent<engine::Camera>(); }
 
 void UICamera::OnEnable() {
-    if (!registered_) UISystem::Get().AddCamera(this);
-    registered_ = true;
+    registration_.Enter(this);
 }
 
 void UICamera::OnDisable() {
-    if (registered_) UISystem::Get().RemoveCamera(this);
-    registered_ = false;
+    registration_.Leave(this);
 }
 
 engine::Camera* UICamera::camera() const { return gameObject().GetComponent<engine::Camera>(); }

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "toolkit/UIRegistration.h"
 
 namespace engine {
 class Camera;
@@ -64,7 +65,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool registered_ = false;
+    UIRegistration registration_;
 };
 
 }  // namespace toolkit

@@ -15,18 +15,16 @@ namespace toolkit {
 UIRoot::UIRoot() { WantHooks(0); }
 
 UIRoot::~UIRoot() {
-    if (registered_) UISystem::Get().RemoveRoot(this);
+    registration_.Leave(this);
 }
 
 void UIRoot::OnEnable() {
-    if (!registered_) UISystem::Get().AddRoot(this);
-    registered_ = true;
+    registration_.Enter(this);
     UpdateScale();
 }
 
 void UIRoot::OnDisable() {
-    if (registered_) UISystem::Get().RemoveRoot(this);
-    registered_ = false;
+    registration_.Leave(this);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "toolkit/UIRegistration.h"
 
 namespace engine {
 class World;
@@ -52,7 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool registered_ = false;
+    UIRegistration registration_;
 };
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/RunInstances.h"
 #include "engine/GameObject.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/AssetTypes.h"
@@ -15,6 +16,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/ImageCache.h"
+#include "toolkit/UIRegistration.h"
 #include "toolkit/UIRoot.h"
 #include "toolkit/Widget.h"
 
@@ -34,9 +36,9 @@ int Depth(const engine::GameObject& go) {
 }
 }  // namespace
 
+// One per engine run; it hooks into that engine while UI exists.
 UISystem& UISystem::Get() {
-    static UISystem instance;
-    return instance;
+    return engine::RunInstance<UISystem>([] { return std::unique_ptr<UISystem>(new UISystem()); });
 }
 
 UISystem::UISystem()
@@ -77,6 +79,16 @@ void UISystem::DetachIfEmpty() {
     listsValid_ = false;
     layoutFrame_ = ~0ull;
 }
+
+void UIRegistration::Register(Panel* p, bool add) { add ? UISystem::Get().AddPanel(p) : UISystem::Get().RemovePanel(p); }
+void UIRegistration::Register(UICamera* c, bool add) {
+    add ? UISystem::Get().AddCamera(c) : UISystem::Get().RemoveCamera(c);
+}
+void UIRegistration::Register(UIRoot* r, bool add) { add ? UISystem::Get().AddRoot(r) : UISystem::Get().RemoveRoot(r); }
+void UIRegistration::Register(Anchor* a, bool add) {
+    add ? UISystem::Get().AddScreenAnchor(a) : UISystem::Get().RemoveScreenAnchor(a);
+}
+void UIRegistration::Register(Toggle* t, bool add) { add ? UISystem::Get().AddToggle(t) : UISystem::Get().RemoveToggle(t); }
 
 void UISystem::AddPanel(Panel* p) {
     AddOnce(panels_, p);

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "util/UtilsObjectTransform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -60,14 +61,12 @@ TEST_F(EventDispatchTest, ChangesFromInsideADispatch) {
 }
 
 TEST_F(EventDispatchTest, UnknownKeysDoNothingQuietly) {
-    int lines = 0;
-    int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view) { ++lines; });
+    testsupport::LogCapture lines;
     EventDispatch::Dispatch("nobody");
     EventDispatch::Dispatch("");
     EventDispatch::RemoveEvent("nobody", Record("x"));
     EventDispatch::ClearEvents("nobody");
-    engine::Log::Unsubscribe(id);
-    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(lines.Count(), 0u);
     EXPECT_TRUE(log.empty());
 }
 

@@ -83,6 +83,25 @@ TEST(SingerObject, MadeOnFirstReadThenKept) {
     EXPECT_EQ(Manager::made, 1);
 }
 
+struct RunManager : SingerObject<RunManager> {
+    static inline int alive = 0;
+    RunManager() { ++alive; }
+    ~RunManager() { --alive; }
+    int value = 0;
+};
+
+TEST(SingerObject, EachEngineRunHasItsOwnDestroyedWithTheEngine) {
+    {
+        testsupport::TestEngine e;
+        RunManager::inst().value = 5;
+        EXPECT_EQ(RunManager::inst().value, 5);
+        EXPECT_EQ(RunManager::alive, 1);
+    }
+    EXPECT_EQ(RunManager::alive, 0);
+    testsupport::TestEngine e;
+    EXPECT_EQ(RunManager::inst().value, 0);
+}
+
 TEST(UtilsEvent, CallsOnlyWhatIsSet) {
     int sum = 0;
     Callback<int, int> add = [&](int a, int b) { sum += a + b; };

@@ -12,43 +12,13 @@
 
 #include "engine/Log.h"
 #include "engine/Engine.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace datatest {
 
 // Every log line while it lives; stderr stays quiet.
-class LogRecorder {
-public:
-    LogRecorder() {
-        engine::Log::SetStderrEnabled(false);
-        id_ = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view m) {
-            lines.push_back({level, std::string(m)});
-        });
-    }
-    ~LogRecorder() {
-        engine::Log::Unsubscribe(id_);
-        engine::Log::SetStderrEnabled(true);
-    }
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-    int Count(engine::LogLevel level) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.level == level;
-        return n;
-    }
-    bool Has(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    int id_ = 0;
-};
+using LogRecorder = testsupport::LogCapture;
 
 // A headless engine whose resources root, persistent-data folder and
 // application data folder (the parent of the resources root) all lie in one

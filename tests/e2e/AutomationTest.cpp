@@ -13,6 +13,7 @@
 #include "AppRun.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -60,11 +61,10 @@ TEST_F(AutomationTest, OneSeedRepeatsTheRunAnotherSeedDealsAnother) {
 }
 
 TEST_F(AutomationTest, TheLogFirstNamesTheSeed) {
-    std::vector<std::string> lines;
-    int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    testsupport::LogCapture log;
     ASSERT_EQ(RunScript("frames 1\n", {"--seed", "4294967295"}), 0);
     ASSERT_EQ(RunScript("frames 1\n"), 0);  // AppRun's own seed
-    engine::Log::Unsubscribe(id);
+    const std::vector<std::string>& lines = log.lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "seed 4294967295");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "seed 1"), 1);

@@ -9,10 +9,10 @@
 
 #include "AppRun.h"
 #include "ParentCommands.h"
+#include "engine/Log.h"
 #include "parent/ParentCenterManager.h"
 #include "parent/ParentCenterWrap.h"
 #include "parent/RestWarning.h"
-#include "engine/Log.h"
 #include "shell/result/EndWindow.h"
 #include "support/TempDir.h"
 #include "ui/window/WindowManager.h"
@@ -37,6 +37,20 @@ TEST(Screens, Shoot) {
     });
     EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/shell.txt"), 0);
     for (const char* name : {"loading", "menu", "fruit_list", "fruit_detail", "result", "exit_box"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;
+}
+
+// The picture games mid-play and the shape chess end message.
+TEST(Screens, ShootPictures) {
+    const char* out = std::getenv("ACORN_SCREENS_DIR");
+    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    std::filesystem::create_directories(out);
+    std::filesystem::current_path(out);
+    testsupport::TempDir data{"acorn-screens-pictures"};
+    e2e::AppRun run(data.path());
+    EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/pictures.txt"), 0);
+    for (const char* name : {"pairs_midplay", "memory_midplay", "chess_midplay", "chess_chooser", "chess_end"})
         EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".png")) << name;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "support/TestEngine.h"
+#include "support/LogCapture.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -227,12 +228,9 @@ TEST_F(TimeAndRoutines, SelfStopAndExceptionsEndOnlyTheirRoutines) {
     Host* second = te.world().CreateGameObject("second")->AddComponent<Host>();
     second->StartCoroutine(Throws(), "Throws");
     second->StartCoroutine(Forever(&survivor));
-    std::vector<std::string> errors;
-    int sub = engine::Log::Subscribe([&](engine::LogLevel l, std::string_view m) {
-        if (l == engine::LogLevel::Exception) errors.emplace_back(m);
-    });
+    testsupport::LogCapture log(engine::LogLevel::Exception);
     te.RunFrames(3);
-    engine::Log::Unsubscribe(sub);
+    const std::vector<std::string>& errors = log.lines;
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(other, 1) << "stopping all on the host stopped its sibling";
     ASSERT_EQ(errors.size(), 1u);
@@ -259,7 +257,9 @@ TEST_F(TimeAndRoutines, InvokeAndCancelInvoke) {
 TEST_F(TimeAndRoutines, DelayedDestroy) {
     GameObject* doomed = te.world().CreateGameObject("doomed");
     engine::Handle<GameObject> h(doomed);
+    const std::size_t roots = te.world().roots().size();
     te.world().Destroy(doomed, 0.5f);
+    EXPECT_EQ(te.world().roots().size(), roots) << "no helper object in the scene";
     te.RunFrames(14);
     EXPECT_TRUE(h);
     te.RunFrames(2);

@@ -235,9 +235,8 @@ TEST_F(AdsTest, TheVideoOnlyNetworkDoesNothingAndSaysSo) {
     EXPECT_FALSE(ads.IsReadyVideo());
     EXPECT_FALSE(ads.ShowVedio());
     ads.adsTyp = AdsManager::AdsType::Admob;
-    int unsupported = 0;
-    for (auto& [level, line] : log.lines) unsupported += line.find("not supported on this platform") != std::string::npos;
-    EXPECT_GE(unsupported, 2) << "the first tick's warning and the refused video";
+    EXPECT_GE(log.LogCapture::Count(std::string_view("not supported on this platform")), 2)
+        << "the first tick's warning and the refused video";
 }
 
 // The closes on which interstitials showed in 40 opens and closes of a game.

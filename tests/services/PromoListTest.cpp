@@ -11,6 +11,7 @@
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
 #include "services/promo/PromoIcons.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(PromoList, OnlyRealJpegIconsOfASaneSizeAreDecoded) {
 
 TEST(PromoList, OnlyWebPagesEverOpenAndAndroidIntentsAreLogged) {
     testsupport::TestEngine e;
-    engine::Log::SetStderrEnabled(false);
+    testsupport::LogCapture quiet;
     auto& opened = e.engine().host().OpenedUrls();
     Mgr::inst().platformAndroid = Mgr::AndroidPlatform::Google;
     const std::pair<std::string, bool> links[] = {
@@ -109,7 +110,6 @@ TEST(PromoList, OnlyWebPagesEverOpenAndAndroidIntentsAreLogged) {
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.back(), "https://apps.samsung.com/appquery/appDetail.as?appId=org.acorn%20app%26x");
     Mgr::inst().platformAndroid = Mgr::AndroidPlatform::Google;
-    engine::Log::SetStderrEnabled(true);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
 #include "services/promo/PromoCache.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 #include "toolkit/Texture.h"
@@ -31,12 +32,10 @@ using Mgr = InterpolateNewMgr;
 class PromoServerTest : public ::testing::Test {
 protected:
     PromoServerTest() {
-        engine::Log::SetStderrEnabled(false);
         promotest::MakeSampleFolder(site.path(), ListText({Record(1, 30), Record(2, 10), Record(3, 20, "[1]", "[2]")}),
                                     {1, 2});
         Mgr::inst().fetchTimeoutSeconds = 10;
     }
-    ~PromoServerTest() override { engine::Log::SetStderrEnabled(true); }
 
     // Starts fetching from `server` and runs frames until the manager is done
     // (bounded by wall time: the server answers in real time).
@@ -64,6 +63,7 @@ protected:
         return entry;
     }
 
+    testsupport::LogCapture quiet;
     testsupport::TempDir site{"acorn-promo"};
     testsupport::TestEngine e{{.sdl = true}};
     int inits = 0;

@@ -25,9 +25,6 @@ class StubGameWindow : public Window {};
 
 class MenuTest : public shelltest::ShellTest {
 protected:
-    MenuTest() { PlatformTool::ClearGames(); }
-    ~MenuTest() override { PlatformTool::ClearGames(); }
-
     MainScenesWindow* menu() { return MainScenesWindow::inst(); }
     MainSceneGameItem* Item(int i) { return menu()->gameList->GetItem<MainSceneGameItem>(i); }
 

@@ -21,6 +21,7 @@
 #include "shell/PlatformTool.h"
 #include "shell/ShellServices.h"
 #include "shell/root/GamePlatform.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 #include "toolkit/Automation.h"
 #include "ui/window/WindowManager.h"
@@ -134,29 +135,9 @@ private:
     void Push(glm::vec2 p, Uint32 type) { engine::PushMouseEvent(type, static_cast<int>(p.x), static_cast<int>(p.y)); }
 };
 
-// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        id_ = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view m) {
-            lines.push_back({level, std::string(m)});
-        });
-    }
-    ~LogLines() { engine::Log::Unsubscribe(id_); }
-    int Count(std::string_view text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.second == text;
-        return n;
-    }
-    int Errors() const {
-        int n = 0;
-        for (auto& l : lines) n += l.first == engine::LogLevel::Error;
-        return n;
-    }
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
-private:
-    int id_ = 0;
+// Collects log lines while alive; Count names whole lines.
+struct LogLines : testsupport::LogCapture {
+    int Count(std::string_view text) const { return CountExact(text); }
 };
 
 }  // namespace shelltest

@@ -11,6 +11,7 @@
 #include "shell/status/MainStatusPlatform.h"
 #include "shell/status/StatusManagerBase.h"
 #include "support/TestEngine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -60,8 +61,6 @@ struct Driver : engine::Component {
 class StatusMachineTest : public ::testing::Test {
 protected:
     StatusMachineTest() {
-        engine::Log::SetStderrEnabled(false);
-        logId = engine::Log::Subscribe([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
         e.world().RegisterScene("Main", [this](engine::World&) { ++mainLoads; });
         e.world().AddSceneLoadedListener([this](const std::string&, int index) { machine.DoLevelWasLoaded(index); });
         engine::GameObject* go = e.world().CreateGameObject("driver");
@@ -70,21 +69,14 @@ protected:
         driver->machine = &machine;
         driver->power = &power;
     }
-    ~StatusMachineTest() override {
-        engine::Log::Unsubscribe(logId);
-        engine::Log::SetStderrEnabled(true);
-    }
-    int Count(const std::string& line) const {
-        int n = 0;
-        for (auto& l : log) n += l == line;
-        return n;
-    }
+    int Count(const std::string& line) const { return log.CountExact(line); }
 
     testsupport::TestEngine e;
-    std::vector<std::string> calls, log;
-    int logId = 0, mainLoads = 0;
+    std::vector<std::string> calls;
+    int mainLoads = 0;
     Power power;
     RecordingMachine machine{&power, &calls};
+    testsupport::LogCapture log;  // after the machine: its own start line is not counted
 };
 
 TEST_F(StatusMachineTest, StartUpTimelineRunsTheStepsInOrder) {
@@ -139,11 +131,11 @@ TEST_F(StatusMachineTest, RequestingTheCurrentStateRunsTheWholeSwitchAgain) {
 }
 
 TEST_F(StatusMachineTest, AnUnregisteredTypeChangesNothing) {
-    log.clear();
+    log.Clear();
     machine.SetNextStatus(static_cast<StatusType>(7), "Elsewhere");
     EXPECT_EQ(machine.Step, Step::Loading);
     EXPECT_EQ(machine.NextStatus, nullptr);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.lines.empty());
     e.RunFrames(3);
     EXPECT_EQ(mainLoads, 0);
     EXPECT_TRUE(calls.empty());

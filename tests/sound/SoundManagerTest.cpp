@@ -11,6 +11,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 #include "support/TestEngine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -103,14 +104,11 @@ TEST_F(SoundManagerTest, SingleShotVoiceCutsOffTheLastAndReportsItsOwnEnd) {
 }
 
 TEST_F(SoundManagerTest, AMissingClipPlaysNothingAndIsNotLoadedAgain) {
-    int errors = 0;
-    int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view) {
-        errors += level == engine::LogLevel::Error;
-    });
+    testsupport::LogCapture log;
     sound().PlaySe(40199999);
     sound().PlaySe(40199999);
     sound().PlaySeOnly(40199999);
-    engine::Log::Unsubscribe(sub);
+    const int errors = log.Errors();
     EXPECT_TRUE(sound().EffectSources().empty());
     EXPECT_FALSE(sound().SeOnce()->isPlaying());
     EXPECT_EQ(sound().VoiceForAssetId(40199999).sound, nullptr);

@@ -12,21 +12,19 @@
 #include "support/TestEngine.h"
 #include "toolkit/Automation.h"
 #include "toolkit/gallery/Gallery.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 TEST(Gallery, BuildsDrawsAndLogsNoError) {
     testsupport::TestEngine e({.sdl = true});
-    std::vector<std::string> errors;
-    int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view m) {
-        if (level >= engine::LogLevel::Warning) errors.emplace_back(m);
-    });
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    const std::vector<std::string>& errors = log.lines;
     ASSERT_NE(toolkit::BuildGallery(e.world()), nullptr);
     e.RunFrames(20);
     const char* keep = std::getenv("ACORN_GALLERY_SHOT");
     std::string file = keep ? keep : (e.dataDir() / "gallery.png").string();
     ASSERT_TRUE(e.engine().SaveScreenshot(file));
-    engine::Log::Unsubscribe(sub);
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     SDL_Surface* shot = IMG_Load(file.c_str());

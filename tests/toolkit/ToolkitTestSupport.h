@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/Sprite.h"
@@ -26,24 +27,8 @@
 namespace tktest {
 
 // Log lines at warning level and above while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::Subscribe([this](engine::LogLevel l, std::string_view m) {
-            if (l >= engine::LogLevel::Warning) lines.emplace_back(m);
-        });
-    }
-    ~LogCapture() { engine::Log::Unsubscribe(id_); }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
+struct LogCapture : testsupport::LogCapture {
+    LogCapture() : testsupport::LogCapture(engine::LogLevel::Warning) {}
 };
 
 // Pointer steps applied one per frame before input is read, as the

@@ -15,6 +15,7 @@
 #include "ui/overlay/CgCustomLoadManager.h"
 #include "ui/overlay/CgLoadingManager.h"
 #include "ui/overlay/MessageBoxManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -236,11 +237,9 @@ TEST_F(LoadingTest, TheBlackScreenFadesInLinearlyAndGoesAway) {
 
 TEST(BlackScreenWithoutRoot, SaysWhatIsMissing) {
     testsupport::TestEngine e({.sdl = true});
-    std::vector<std::string> lines;
-    int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    testsupport::LogCapture log;
     BlackScreenUIManager::inst().BlackScreen(1);
-    engine::Log::Unsubscribe(id);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "panel is null???"), lines.end());
+    EXPECT_EQ(log.CountExact("panel is null???"), 1);
 }
 
 }  // namespace

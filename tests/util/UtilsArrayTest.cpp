@@ -9,24 +9,14 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using V = std::vector<int>;
 
 // Collects error lines written while it lives.
-struct LogCapture {
-    LogCapture() {
-        engine::Log::SetStderrEnabled(false);
-        id = engine::Log::Subscribe([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() {
-        engine::Log::Unsubscribe(id);
-        engine::Log::SetStderrEnabled(true);
-    }
-    int id;
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 TEST(UtilsArray, SortIntArray) {
     EXPECT_EQ(UtilsArray::GetSortIntArray(4), (V{0, 1, 2, 3}));

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "util/UtilsCheck.h"
 #include "util/UtilsObjectTransform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ struct Derived : Base {};
 struct Other : engine::Component {};
 
 TEST(UtilsObjectTransform, CastsOrGivesTheDefault) {
-    engine::Log::SetStderrEnabled(false);
-    int warnings = 0;
-    int id = engine::Log::Subscribe([&](engine::LogLevel l, std::string_view) { warnings += l == engine::LogLevel::Warning; });
+    testsupport::LogCapture log;
 
     EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any(5)), 5);
     EXPECT_EQ(UtilsObjectTransform::Tranform<int>(std::any()), 0);
@@ -31,9 +30,7 @@ TEST(UtilsObjectTransform, CastsOrGivesTheDefault) {
     EXPECT_EQ(UtilsObjectTransform::Tranform<Base*>(asComponent), &d);
     EXPECT_EQ(UtilsObjectTransform::Tranform<Base*>(static_cast<engine::Component*>(&o)), nullptr);
 
-    engine::Log::Unsubscribe(id);
-    engine::Log::SetStderrEnabled(true);
-    EXPECT_EQ(warnings, 2);  // the double and the Other; the quiet one and the empty value say nothing
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);  // the double and the Other; the quiet one and the empty value say nothing
 }
 
 TEST(UtilsCheck, NullChecks) {

@@ -1,6 +1,6 @@
 #include "assets/pools/Pool.h"
+#include "engine/RunInstances.h"
 
 Pool& Pool::inst() {
-    static Pool* instance = new Pool();
-    return *instance;
+    return engine::RunInstance<Pool>();
 }

@@ -4,10 +4,10 @@
 #include "assets/ObjectCloner.h"
 #include "engine/Engine.h"
 #include "toolkit/Widget.h"
+#include "engine/RunInstances.h"
 
 PoolGameObject& PoolGameObject::inst() {
-    static PoolGameObject* instance = new PoolGameObject();
-    return *instance;
+    return engine::RunInstance<PoolGameObject>();
 }
 
 engine::GameObject* PoolGameObject::NewObject(const std::string& cla, engine::GameObject* gameObject,

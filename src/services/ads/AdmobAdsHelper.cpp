@@ -75,6 +75,10 @@ void AdmobAdsHelper::Start() {
 }
 
 void AdmobAdsHelper::Update() {
+    // On a virtual clock a run must be repeatable, whatever the threads do:
+    // everything asked of the network by now is answered before the queue runs.
+    engine::Engine* e = engine::Engine::Current();
+    if (e && e->options().virtualTime) network_.Flush();
     if (DoUpdate) DoUpdate();
 }
 

@@ -53,8 +53,8 @@ public:
 
     // Finishes the work already posted, then ends the worker; later calls do nothing.
     void Stop();
-    // Waits until the worker has answered everything posted so far (tests
-    // and shutdown; never called on a frame path).
+    // Waits until the worker has answered everything posted so far (on a
+    // virtual clock, once a frame: the worker's tasks take microseconds).
     void Flush();
 
 private:

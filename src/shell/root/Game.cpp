@@ -14,14 +14,9 @@
 #include "shell/root/GameEntry.h"
 #include "shell/status/StatusManagerBase.h"
 #include "sound/SoundManager.h"
-#include "ui/overlay/BlackScreenUIManager.h"
-#include "ui/overlay/CgLoadingManager.h"
-#include "ui/overlay/CgMaskManager.h"
 #include "ui/overlay/MessageBoxManager.h"
-#include "ui/root/AllUIManager.h"
-#include "ui/root/MainUIManager.h"
+#include "ui/root/AppUI.h"
 #include "ui/root/UICatch.h"
-#include "ui/window/WindowManager.h"
 #include "util/UtilsTime.h"
 
 Game::Game() = default;
@@ -75,31 +70,13 @@ void Game::OpenOutLog() {
 }
 
 void Game::InitUI() {
-    AllUIManager::Init(true);
-    AllUIManager::AddPanel("MainUIManager", &MainUIManager::inst());
-    WindowManager& windows = WindowManager::inst();
-    windows.SetCanDrag(false);
-    AllUIManager::AddPanel("WindowsManager", &windows);
-    AllUIManager::AddPanel("CgMaskManager", &CgMaskManager::inst());
-    AllUIManager::AddPanel("CgLoadingManager", &CgLoadingManager::inst());
-    AllUIManager::AddPanel("BlackScreen", &BlackScreenUIManager::inst());
-    AllUIManager::AddPanel("MessageBoxManager", &MessageBoxManager::inst());
-    AllUIManager::HidePanel(&MainUIManager::inst());
-    ResetUIDepth();
+    AppUI::Init();
     // The UI camera follows one touch at a time already; nothing to switch.
-    windows.OpenMask();
     // The game-input controller (InputControllerToGame) takes the root as
     // its pause owner once the keyboard and joystick input joins the build.
 }
 
-void Game::ResetUIDepth() {
-    AllUIManager::SetDepths({{"MainUIManager", 10},
-                             {"WindowsManager", 28},
-                             {"CgMaskManager", 27},
-                             {"CgLoadingManager", 120},
-                             {"BlackScreen", 200},
-                             {"MessageBoxManager", 125}});
-}
+void Game::ResetUIDepth() { AppUI::ResetDepths(); }
 
 void Game::InitCompenent() {
     StatusManager().SetNextStatus(StatusManagerBase::StatusType::Main);

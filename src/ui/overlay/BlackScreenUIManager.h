@@ -14,7 +14,7 @@ class BlackScreenUIManager : public CgUIPanelBase {
 public:
     static constexpr const char* Panle_Name = "BlackScreenUI";
 
-    static BlackScreenUIManager& inst() { return Instance(inst_); }
+    static BlackScreenUIManager& inst() { return Instance<BlackScreenUIManager>(); }
     BlackScreenUIManager();
 
     engine::Handle<toolkit::Texture> _tex;
@@ -32,6 +32,5 @@ public:
     void ShowScreen();
 
 private:
-    static inline std::unique_ptr<BlackScreenUIManager> inst_;
     void FadeStep();
 };

@@ -3,10 +3,10 @@
 #include "assets/AssetManager.h"
 #include "core/ThreadAsyncManager.h"
 #include "ui/overlay/CgLoadingManager.h"
+#include "engine/RunInstances.h"
 
 CgCustomLoadManager& CgCustomLoadManager::inst() {
-    static CgCustomLoadManager instance;
-    return instance;
+    return engine::RunInstance<CgCustomLoadManager>();
 }
 
 void CgCustomLoadManager::ShowDefault() {

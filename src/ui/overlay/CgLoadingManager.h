@@ -13,7 +13,7 @@
 
 class CgLoadingManager : public CgUIPanelBase {
 public:
-    static CgLoadingManager& inst() { return Instance(inst_); }
+    static CgLoadingManager& inst() { return Instance<CgLoadingManager>(); }
     CgLoadingManager();
 
     bool HideAuto = false;
@@ -32,7 +32,6 @@ public:
     void SetUi(LoadingUI* screen) { ui_ = screen; }
 
 private:
-    static inline std::unique_ptr<CgLoadingManager> inst_;
     LoadingUI* MakeScreen(const std::string& path);
 
     // The screen's full-screen pictures (7 MB with their drawn copies) are

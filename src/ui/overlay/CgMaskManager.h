@@ -10,7 +10,7 @@
 
 class CgMaskManager : public CgUIPanelBase {
 public:
-    static CgMaskManager& inst() { return Instance(inst_); }
+    static CgMaskManager& inst() { return Instance<CgMaskManager>(); }
     CgMaskManager();
 
     std::unique_ptr<CgUIMask> mask;
@@ -24,6 +24,5 @@ public:
     void SetDepth(int d) override;
 
 private:
-    static inline std::unique_ptr<CgMaskManager> inst_;
     toolkit::Panel* MaskPanel();
 };

@@ -31,7 +31,7 @@ public:
     static constexpr const char* MSG_BOX_NAME = "MessageBox";
     static constexpr const char* FULL_BG_NAME = "FullBg";
 
-    static MessageBoxManager& inst() { return Instance(inst_); }
+    static MessageBoxManager& inst() { return Instance<MessageBoxManager>(); }
     MessageBoxManager();
 
     engine::Handle<engine::GameObject> fullBg;  // "AllUI/MessageBox/FullBg"
@@ -59,7 +59,6 @@ public:
     void CheckAndShowNext();
 
 private:
-    static inline std::unique_ptr<MessageBoxManager> inst_;
 
     void Show(MessageData data, bool tween);
     void Place(CgMessagerBox* box, bool isShowMask, bool tween);

@@ -1,16 +1,13 @@
 #include "ui/root/CgUIPanelBase.h"
 
-#include "assets/EngineEpoch.h"
 #include "engine/Engine.h"
 #include "toolkit/Panel.h"
 #include "ui/root/AllUIManager.h"
 
 CgUIPanelBase::CgUIPanelBase(std::string className)
-    : className_(std::move(className)), epoch_(CurrentEpoch()) {}
+    : className_(std::move(className)) {}
 
 CgUIPanelBase::~CgUIPanelBase() { AllUIManager::Forget(this); }
-
-std::uint64_t CgUIPanelBase::CurrentEpoch() { return EngineEpoch::Current(); }
 
 engine::GameObject* CgUIPanelBase::parent() {
     if (_parent) return _parent.Get();

@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/RunInstances.h"
 #include "util/Callback.h"
 
 class CgUIPanelBase {
@@ -42,21 +43,19 @@ public:
     const std::string& className() const { return className_; }
 
 protected:
-    // The single instance of T for the running engine.
+    // The single instance of T for the running engine (engine/RunInstances.h).
     template <class T>
-    static T& Instance(std::unique_ptr<T>& slot) {
-        if (!slot || slot->epoch_ != CurrentEpoch()) {
-            slot.reset();
-            slot = std::make_unique<T>();
-        }
-        return *slot;
+    static T& Instance() {
+        return engine::RunInstance<T>();
+    }
+    // The older form; the run keeps the instance, the slot is not used.
+    template <class T>
+    static T& Instance(std::unique_ptr<T>& /*slot*/) {
+        return Instance<T>();
     }
 
     engine::Handle<engine::GameObject> _parent;
 
 private:
-    static std::uint64_t CurrentEpoch();
-
     std::string className_;
-    std::uint64_t epoch_;
 };

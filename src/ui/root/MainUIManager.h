@@ -14,7 +14,7 @@ class MainUIManager : public CgUIPanelBase {
 public:
     static constexpr const char* MAIN_UI_NAME = "MainUI";
 
-    static MainUIManager& inst() { return Instance(inst_); }
+    static MainUIManager& inst() { return Instance<MainUIManager>(); }
     MainUIManager();
 
     std::string GetParentName() const override { return "AllUI/MainUI"; }
@@ -30,7 +30,6 @@ public:
     void SetTop(MainUIPart* part);
 
 private:
-    static inline std::unique_ptr<MainUIManager> inst_;
     std::vector<engine::Handle<MainUIPart>> uis;
     engine::Handle<MainUIPart> top_;
 };

@@ -8,7 +8,7 @@
 #include "util/UtilsArray.h"
 
 WindowTransformManager& WindowTransformManager::inst() {
-    WindowTransformManager& m = Instance(inst_);
+    WindowTransformManager& m = Instance<WindowTransformManager>();
     if (m.tfs.empty()) m.Init();  // a new instance
     return m;
 }

@@ -31,6 +31,5 @@ public:
     void PlayEndPart(Callback<> OnEndEvent, int type = TYPE_RIGHT_TO_LEFT);
 
 private:
-    static inline std::unique_ptr<WindowTransformManager> inst_;
     IWindowTransform* Get(int type);
 };

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "toolkit/Anchor.h"
+#include "engine/RunInstances.h"
 
 CgAnchor& CgAnchor::inst() {
-    static CgAnchor instance;
-    return instance;
+    return engine::RunInstance<CgAnchor>();
 }
 
 toolkit::Anchor* CgAnchor::GetAnchor(const std::string& nam) const {

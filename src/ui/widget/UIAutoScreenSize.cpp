@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/RunInstances.h"
 
 namespace {
 glm::vec2 ScreenSize() {
@@ -15,8 +16,7 @@ glm::vec2 ScreenSize() {
 }  // namespace
 
 UIAutoScreenSize& UIAutoScreenSize::inst() {
-    static UIAutoScreenSize instance;
-    return instance;
+    return engine::RunInstance<UIAutoScreenSize>();
 }
 
 float UIAutoScreenSize::getCurrentSize() {

@@ -22,7 +22,7 @@ public:
     // Window closes since the last interstitial (preferences store).
     static constexpr const char* PLAY_GAME_TIME_KEY = "PlayGameTime";
 
-    static WindowManager& inst() { return Instance(inst_); }
+    static WindowManager& inst() { return Instance<WindowManager>(); }
     WindowManager();
 
     Callback<Window*> addWindowEvent;
@@ -67,7 +67,6 @@ public:
     void CountWindowClose();
 
 private:
-    static inline std::unique_ptr<WindowManager> inst_;
     int LayerDepth();
 
     engine::Handle<Window> top_;

@@ -15,13 +15,8 @@
 #include "toolkit/Automation.h"
 #include "toolkit/UICamera.h"
 #include "ui/components/UIComponentTypes.h"
-#include "ui/overlay/BlackScreenUIManager.h"
-#include "ui/overlay/CgLoadingManager.h"
-#include "ui/overlay/CgMaskManager.h"
-#include "ui/overlay/MessageBoxManager.h"
 #include "ui/root/AllUIManager.h"
-#include "ui/root/MainUIManager.h"
-#include "ui/window/WindowManager.h"
+#include "ui/root/AppUI.h"
 
 namespace fs = std::filesystem;
 
@@ -43,36 +38,18 @@ void LinkBuiltResources(const fs::path& root) {
 
 void InitUI() {
     UIComponentTypes::Register();
-    AllUIManager::Init(true);
-    AllUIManager::AddPanel("MainUIManager", &MainUIManager::inst());
-    WindowManager::inst().SetCanDrag(false);
-    AllUIManager::AddPanel("WindowsManager", &WindowManager::inst());
-    AllUIManager::AddPanel("CgMaskManager", &CgMaskManager::inst());
-    AllUIManager::AddPanel("CgLoadingManager", &CgLoadingManager::inst());
-    AllUIManager::AddPanel("BlackScreen", &BlackScreenUIManager::inst());
-    AllUIManager::AddPanel("MessageBoxManager", &MessageBoxManager::inst());
-    AllUIManager::HidePanel(&MainUIManager::inst());
-    AllUIManager::SetDepths({{"MainUIManager", 10},
-                             {"WindowsManager", 28},
-                             {"CgMaskManager", 27},
-                             {"CgLoadingManager", 120},
-                             {"BlackScreen", 200},
-                             {"MessageBoxManager", 125}});
+    AppUI::Init();
     if (toolkit::UICamera* cam = AllUIManager::getUICamera())
         if (engine::Camera* c = cam->camera()) c->multiTouchEnabled = false;
-    WindowManager::inst().OpenMask();
 }
 
 UITest::UITest() {
     // Click cool-downs read the wall clock; it must follow the virtual one.
     e.engine().clock().SetWallClock({2024, 6, 1, 9, 0, 0, 0});
-    subscription_ = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view line) {
-        if (level >= engine::LogLevel::Warning) errors_.emplace_back(line);
-    });
     LinkBuiltResources(e.resourcesDir().path());
 }
 
-UITest::~UITest() { engine::Log::Unsubscribe(subscription_); }
+UITest::~UITest() = default;
 
 engine::GameObject* UITest::MakeSprite(const std::string& name, glm::vec2 pos, glm::ivec2 size, bool collider) {
     if (!engine::IsLive(testPanel_)) {
@@ -93,9 +70,7 @@ engine::GameObject* UITest::MakeSprite(const std::string& name, glm::vec2 pos, g
 }
 
 bool UITest::Logged(const std::string& part) const {
-    for (const auto& line : errors_)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
+    return errors_.Contains(part);
 }
 
 void UITest::TapAt(glm::vec2 screen) {

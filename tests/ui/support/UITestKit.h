@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "support/TestEngine.h"
+#include "support/LogCapture.h"
 
 namespace uitest {
 
@@ -47,14 +48,13 @@ protected:
                                    bool collider = true);
 
     bool Logged(const std::string& part) const;
-    const std::vector<std::string>& errors() const { return errors_; }
+    const std::vector<std::string>& errors() const { return errors_.lines; }
 
     testsupport::TestEngine e{{.sdl = true}};
 
 private:
     engine::GameObject* testPanel_ = nullptr;
-    int subscription_ = 0;
-    std::vector<std::string> errors_;
+    testsupport::LogCapture errors_{engine::LogLevel::Warning};
 };
 
 }  // namespace uitest

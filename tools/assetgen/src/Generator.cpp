@@ -187,6 +187,11 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
   praise.pitch = 75;
   AddVoiceJob(ctx, pool, "voice/praise/nizhenbang.wav", 40100111, CatalogueFile::Main, "NiZhenBang 你真棒", "你真棒！",
               VoiceLanguage::Mandarin, praise);
+  // The same praise for games that speak Cantonese or English.
+  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_yue.wav", 40100112, CatalogueFile::Main, "NiZhenBang 粤语",
+              "你真係好叻！", VoiceLanguage::Cantonese, praise);
+  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_en.wav", 40100113, CatalogueFile::Main, "NiZhenBang English",
+              "Great job!", VoiceLanguage::English, praise);
   for (const SpokenLine& line : SpokenLines()) {
     SpeechStyle style = praise;
     style.speed = line.speed;

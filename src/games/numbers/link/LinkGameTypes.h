@@ -1,0 +1,3 @@
+#pragma once
+// The template component types of link the numbers ("LinkPoint", "LinkPointGame").
+void RegisterLinkGameTypes();
