@@ -28,8 +28,4 @@ public:
     int GetPrevCpIndex(int i) const;
     // Picture i, or nothing (logged) outside the list.
     const LinkPoints* GetCp(int i) const;
-
-private:
-    friend class SingerObject<LinkPointManager>;
-    LinkPointManager() = default;
 };
