@@ -8,8 +8,10 @@
 #include "games/music/MusicAutomation.h"
 #include "games/music/MusicGames.h"
 #include "games/numbers/book/NumberBookGames.h"
-#include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "games/numbers/common/NumberQuizGames.h"
+#include "games/numbers/puzzle/NumberPuzzleGame.h"
+#include "parent/ParentAutomation.h"
+#include "shell/ParentCenterServices.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
 #include "sound/SoundAutomation.h"
@@ -30,6 +32,7 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
     RegisterFruitDragGame();
     RegisterNumberPuzzleGame();
     RegisterMusicGames();
+    ShellServices::Install(std::make_unique<ParentCenterServices>());
     RegisterPairsGames();
     RegisterChessGames();
     RegisterNumberBookGames();
@@ -51,6 +54,7 @@ void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& opti
     ShellAutomation::Register(surface);
     SoundAutomation::Register(surface);
     RegisterMusicAutomation(surface);
+    ParentAutomation::Register(surface);
 }
 
 }  // namespace app

@@ -22,6 +22,15 @@ struct LocalDateTime {
     std::string ToString() const;
 };
 
+// A reading of the boot clock: seconds since the machine booted, counting
+// suspend, which no change of the wall clock moves, with the id of that boot.
+struct BootTime {
+    std::string id;
+    double seconds = 0;
+    // "ID SECONDS" (an id without spaces, seconds >= 0); nullopt when malformed.
+    static std::optional<BootTime> Parse(std::string_view text);
+};
+
 class Clock {
 public:
     static constexpr double kFixedStep = 0.02;
@@ -68,6 +77,15 @@ public:
     void SetWallClock(const LocalDateTime& now);
     bool wallClockSet() const { return wallBaseMs_.has_value(); }
 
+    // Boot clock. Real by default (CLOCK_BOOTTIME and the kernel's boot id);
+    // once set it advances with the engine's unscaled time. A virtual clock
+    // has none until it is set: the machine's boot is not part of a made-up
+    // world.
+    std::optional<BootTime> BootNow() const;
+    void SetBootClock(const BootTime& boot);
+    // The machine's own, or nothing when it cannot be read.
+    static std::optional<BootTime> SystemBoot();
+
 private:
     double NowSeconds() const;
     static LocalDateTime SystemLocalNow();
@@ -87,6 +105,8 @@ private:
     bool held_ = false;
     std::optional<std::int64_t> wallBaseMs_;
     double wallBaseAt_ = 0;  // realTime_ when the wall clock was set
+    std::optional<BootTime> bootBase_;
+    double bootBaseAt_ = 0;  // realTime_ when the boot clock was set
 };
 
 // Static access to the running engine's clock.
@@ -105,6 +125,7 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static LocalDateTime LocalNow();
+    static std::optional<BootTime> BootNow();
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "ui/components/feedback/CgUISeComponent.h"
 #include "ui/components/drag/DragTypes.h"
 #include "ui/components/list/CgListItem.h"
+#include "ui/components/report/ReportTypes.h"
 
 namespace {
 
@@ -157,4 +158,5 @@ void UIComponentTypes::Register() {
     RegisterBars();
     RegisterFeedback();
     RegisterDragTypes();
+    RegisterReportTypes();
 }
