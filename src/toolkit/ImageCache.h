@@ -26,7 +26,7 @@ namespace toolkit {
 class ImageCache {
 public:
     static constexpr int kMaxSide = 8192;
-    static constexpr std::size_t kKeepBytes = 16u << 20;
+    static constexpr std::size_t kKeepBytes = 8u << 20;
 
     // The image part `src` stretched to w x h (smooth when `smooth`) with
     // every pixel multiplied by `tint` (255 each: unchanged), or nullptr
