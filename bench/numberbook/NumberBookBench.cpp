@@ -5,7 +5,7 @@
 //                         the frame that draws the next question (target 10)
 //   BM_LinkLineFrame      ms of one frame with a line growing and the marker
 //                         pulsing (target 4)
-//   BM_OpenPlayClose      resident-memory growth from the 2nd to the 20th of
+//   BM_OpenPlayClose      growth of the heap in use from the 2nd to the 20th of
 //                         20 open-play-close cycles of each game (target < 2
 //                         MB; the run's first twenty apart), and the link
 //                         pools' sizes after 1 and 50 pictures
@@ -14,12 +14,13 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Options.h"
@@ -27,6 +28,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "games/numbers/book/KownNumberShowWindow.h"
 #include "games/numbers/book/KownNumberWindow.h"
 #include "games/numbers/link/LinkNumberWindow.h"
@@ -46,15 +48,13 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-// Resident memory, after the allocator has handed back what is free, so that
-// the figure follows what the games keep rather than the heap's high tide.
-long RssKb() {
-    malloc_trim(0);
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
+// Bytes the program holds from the allocator (small blocks and mapped large
+// ones). Resident memory swings by whole screen-sized pictures as the pools
+// of the allocator and the textures come and go; what the games keep is
+// what a leak would show.
+double HeapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 class Session {
@@ -224,16 +224,40 @@ int PoolSize(const char* key) {
     return static_cast<int>(m.pools[key].size() + m.useds[key].size());
 }
 
-// Growth (MB) from the 2nd to the 20th of 20 cycles of `play`.
-double Growth(Session& s, void (*play)(Session&)) {
-    double second = 0, last = 0;
+// Growth (MB) over 20 cycles of `play`, from the 2nd on: the least heap of
+// the last five cycles against the least of the 2nd to 6th. Screen-sized
+// pictures (backgrounds, the frame) come and go between cycles and would
+// swing one sample by megabytes; what a game keeps raises the floor.
+struct Growths {
+    double heapMb = 0;
+    int objects = 0;
+};
+
+// Scene objects alive, inactive ones included.
+int LiveObjects(engine::World& world) {
+    int n = 0;
+    std::vector<engine::GameObject*> stack = world.roots();
+    while (!stack.empty()) {
+        engine::GameObject* g = stack.back();
+        stack.pop_back();
+        ++n;
+        for (auto* c : g->children()) stack.push_back(c);
+    }
+    return n;
+}
+
+Growths Growth(Session& s, void (*play)(Session&)) {
+    std::vector<double> mb;
+    int second = 0, last = 0;
     for (int cycle = 1; cycle <= 20; ++cycle) {
         play(s);
-        const double mb = static_cast<double>(RssKb()) / 1024.0;
-        if (cycle == 2) second = mb;
-        last = mb;
+        mb.push_back(HeapMb());
+        last = LiveObjects(s.engine().world());
+        if (cycle == 2) second = last;
     }
-    return last - second;
+    const double early = *std::min_element(mb.begin() + 1, mb.begin() + 6);
+    const double late = *std::min_element(mb.end() - 5, mb.end());
+    return {late - early, last - second};
 }
 
 void BM_OpenPlayClose(benchmark::State& state) {
@@ -241,7 +265,7 @@ void BM_OpenPlayClose(benchmark::State& state) {
     // The first twenty cycles of a run also fill bounded caches (the number
     // voices, text rasters and fonts of numbers not drawn before, the ad
     // network's icons); they are reported apart, as cold_growth_mb_*.
-    static std::map<std::string, double> cold;
+    static std::map<std::string, Growths> cold;
     for (auto _ : state) {
         struct Game {
             const char* name;
@@ -252,8 +276,10 @@ void BM_OpenPlayClose(benchmark::State& state) {
                               {"link", [](Session& ss) { PlayLink(ss, 1); }}};
         for (const Game& game : games) {
             if (!cold.count(game.name)) cold[game.name] = Growth(s, game.play);
-            state.counters[std::string("cold_growth_mb_") + game.name] = cold[game.name];
-            state.counters[std::string("growth_mb_") + game.name] = Growth(s, game.play);
+            const Growths warm = Growth(s, game.play);
+            state.counters[std::string("cold_growth_mb_") + game.name] = cold[game.name].heapMb;
+            state.counters[std::string("growth_mb_") + game.name] = warm.heapMb;
+            state.counters[std::string("growth_objects_") + game.name] = warm.objects;
         }
         // One opening, 50 pictures: the pools hold no more than one picture's worth.
         s.Open(7);

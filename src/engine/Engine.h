@@ -34,6 +34,7 @@ struct EngineOptions {
     bool headless = false;
     bool virtualTime = false;
     std::optional<LocalDateTime> wallClock;
+    std::optional<BootTime> bootClock;
     std::filesystem::path dataDir;       // empty: the user's data folder
     std::filesystem::path resourcesDir;  // empty: found beside the program
     int width = 1280, height = 720;
@@ -80,6 +81,16 @@ public:
     // (destroyed with the engine, after every scene object).
     std::uint64_t runId() const { return runId_; }
     RunInstances& instances() { return instances_; }
+
+    // While held (counted), the wait between frames ends as soon as a press
+    // arrives (a finger or mouse button down, a finger moving), so that an
+    // instrument answers within a few milliseconds instead of at the next
+    // frame. The frame cap holds otherwise.
+    void HoldWakeOnPress() { ++wakeOnPress_; }
+    void ReleaseWakeOnPress() {
+        if (wakeOnPress_ > 0) --wakeOnPress_;
+    }
+    bool wakesOnPress() const { return wakeOnPress_ > 0; }
 
     const EngineOptions& options() const { return options_; }
     const Paths& paths() const { return paths_; }
@@ -139,6 +150,8 @@ private:
     // One frame's work, and the sleep that holds the frame-rate cap after it.
     void StepFrame();
     void PaceFrame();
+    // Waits up to `seconds`, returning early when a press is queued.
+    void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
     SDL_Renderer* OffscreenRenderer();
@@ -167,6 +180,7 @@ private:
     unsigned rendererGeneration_ = 1;
     int width_, height_;
     bool dirty_ = true;
+    int wakeOnPress_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
     bool quit_ = false;

@@ -268,11 +268,7 @@ protected:
 
 TEST_F(BrokenModelsTest, BrokenPicturesAreLeftOutWithOneLineEachAndTheRestPlay) {
     shelltest::LogLines log;
-    const auto lines = [&] {
-        int n = 0;
-        for (auto& l : log.lines) n += l.rfind("LinkPoint/models", 0) == 0;
-        return n;
-    };
+    const auto lines = [&] { return log.testsupport::LogCapture::Count("LinkPoint/models: picture"); };
     LinkPointManager::inst().InitFromText(Broken(), [](const std::string& path) {
         return std::ifstream(std::string(ACORN_TEST_RESOURCES_DIR) + "/" + path + ".png").good();
     });

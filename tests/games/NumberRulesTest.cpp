@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 #include "games/numbers/link/LinkChain.h"
 #include "games/numbers/link/LinkLineUtil.h"
 #include "games/numbers/link/LinkPointManager.h"
@@ -17,26 +18,11 @@
 
 namespace {
 
-// Collects warning and error lines while alive.
-class Lines {
+// Warning and error lines.
+class Lines : public testsupport::LogCapture {
 public:
-    Lines() {
-        engine::Log::SetStderrEnabled(false);
-        id_ = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view m) {
-            if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) lines.emplace_back(m);
-        });
-    }
-    ~Lines() {
-        engine::Log::Unsubscribe(id_);
-        engine::Log::SetStderrEnabled(true);
-    }
-    bool Has(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
+    Lines() : LogCapture(engine::LogLevel::Warning) {}
+    bool Has(std::string_view part) const { return Contains(part); }
 };
 
 // A draw source that gives the scripted numbers in turn (then the last again).

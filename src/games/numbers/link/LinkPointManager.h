@@ -28,7 +28,4 @@ public:
     int GetPrevCpIndex(int i) const;
     // Picture i, or nothing (logged) outside the list.
     const LinkPoints* GetCp(int i) const;
-
-    // Public for the run's instance table, which makes it; read inst().
-    LinkPointManager() = default;
 };

@@ -1,7 +1,9 @@
 #include "games/numbers/middle/MiddleNumberWindow.h"
 
 #include <string>
+#include <vector>
 
+#include "assets/AssetManager.h"
 #include "games/numbers/book/NumberBookGames.h"
 #include "shell/ShellServices.h"
 #include "shell/result/EndWindow.h"
@@ -31,6 +33,17 @@ void MiddleNumberWindow::OnShow() {
     round.Restart();
     nextQuestion();
     ShellServices::Get().ShowBanner(ShellServices::kAdmob);
+    PreloadVoices();
+}
+
+void MiddleNumberWindow::PreloadVoices() {
+    // Every answer is spoken: the words load one a frame now, not on the
+    // tap that needs them.
+    const NumberGameTools::SE_TYPE lang = NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN);
+    std::vector<std::string> paths;
+    for (int n = MiddleNumberRound::kMin; n < MiddleNumberRound::kMaxExclusive; ++n)
+        paths.push_back(NumberGameTools::NumberPath(lang, std::to_string(n)));
+    AssetManager::LoadAssets(paths, {}, {});
 }
 
 void MiddleNumberWindow::OnHide() { ShellServices::Get().HideBanner(ShellServices::kAdmob); }

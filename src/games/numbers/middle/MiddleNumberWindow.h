@@ -38,6 +38,7 @@ public:
 
 private:
     engine::Routine Feedback(int ind, bool right);
+    void PreloadVoices();
     toolkit::Sprite* Button(int ind) const;
     static inline engine::Handle<MiddleNumberWindow> inst_;
 };
