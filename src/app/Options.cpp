@@ -28,6 +28,7 @@ std::string Usage() {
            "  --frames N              stop after N frames\n"
            "  --virtual-time          every frame advances exactly one frame period, no sleeping\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  set the wall clock; it then advances with game time\n"
+           "  --boot \"ID SECONDS\"    set the boot id and boot clock; it then advances with game time\n"
            "  --data-dir DIR          saved data folder (default $XDG_DATA_HOME/acorn-playroom)\n"
            "  --resources DIR         resources folder (default: found beside the program)\n"
            "  --renderer auto|software\n"
@@ -73,6 +74,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto t = engine::LocalDateTime::Parse(v);
             if (!t) return fail("--clock: not a date and time: " + v);
             o.engine.wallClock = *t;
+        } else if (a == "--boot") {
+            if (!value(v)) return fail("--boot needs \"ID SECONDS\"");
+            auto b = engine::BootTime::Parse(v);
+            if (!b) return fail("--boot: not a boot id and seconds: " + v);
+            o.engine.bootClock = *b;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             o.engine.dataDir = v;

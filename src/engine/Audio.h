@@ -78,6 +78,7 @@ public:
     bool Streamed() const { return stream_ != nullptr; }
 
     std::string name;  // file name without extension
+    std::string path;  // resources path it was loaded by (empty for a file or bytes)
     std::filesystem::path file;  // where it was loaded from
 
 private:

@@ -45,6 +45,7 @@ Engine::Engine(EngineOptions options)
     SetRoutineClock({});  // routines started before the first frame wait from time 0
     clock_.SetTargetFrameRate(options_.targetFrameRate);
     if (options_.wallClock) clock_.SetWallClock(*options_.wallClock);
+    if (options_.bootClock) clock_.SetBootClock(*options_.bootClock);
     paths_ = Paths::Resolve(options_.resourcesDir, options_.dataDir);
     world_ = std::make_unique<World>();
 }

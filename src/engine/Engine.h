@@ -34,6 +34,7 @@ struct EngineOptions {
     bool headless = false;
     bool virtualTime = false;
     std::optional<LocalDateTime> wallClock;
+    std::optional<BootTime> bootClock;
     std::filesystem::path dataDir;       // empty: the user's data folder
     std::filesystem::path resourcesDir;  // empty: found beside the program
     int width = 1280, height = 720;

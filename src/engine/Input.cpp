@@ -146,23 +146,33 @@ void Input::HandleEvent(const SDL_Event& e, int w, int h) {
             if (!e.key.repeat) InjectKey(KeyCodeFromSdl(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP: InjectKey(KeyCodeFromSdl(e.key.keysym.sym), false); break;
+        case SDL_WINDOWEVENT:
+            // A window that loses focus gets no release: let go of the pointer
+            // now, so nothing stays held by a finger that is gone.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerHeld_) {
+                fingerActive_ = false;
+                PointerUp(pointer_);
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse events; the finger path handles them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (fingerActive_) break;  // one touch at a time: a finger holds the pointer
             touch_ = false;
             PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerActive_) break;
             PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerActive_) break;
             pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             break;
         case SDL_MOUSEWHEEL: scroll_ += static_cast<float>(e.wheel.y); break;
         case SDL_FINGERDOWN:
             if (fingerActive_) break;  // one touch at a time
+            if (pointerHeld_ && !touch_) break;  // the mouse holds the pointer
             fingerActive_ = true;
             finger_ = e.tfinger.fingerId;
             touch_ = true;

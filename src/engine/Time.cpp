@@ -1,9 +1,13 @@
 #include "engine/Time.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
+#include <fstream>
 
 #include "engine/Engine.h"
 
@@ -105,7 +109,7 @@ int Clock::BeginFrame() {
         delta_ = 0;  // the first frame has no elapsed time
         lastReal_ = NowSeconds();
     } else if (virtual_) {
-        delta_ = framePeriod();
+        delta_ = held_ ? 0.0 : framePeriod();
     } else {
         double now = NowSeconds();
         delta_ = std::min(now - lastReal_, kMaxFrameDelta);
@@ -173,6 +177,37 @@ void Clock::SetWallClock(const LocalDateTime& now) {
     wallBaseAt_ = realTime_;
 }
 
+std::optional<BootTime> BootTime::Parse(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == 0 || space == std::string_view::npos || text.find(' ', space + 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string seconds(text.substr(space + 1));
+    char* end = nullptr;
+    const double v = std::strtod(seconds.c_str(), &end);
+    if (seconds.empty() || end != seconds.c_str() + seconds.size() || !(v >= 0) || !std::isfinite(v)) return std::nullopt;
+    return BootTime{std::string(text.substr(0, space)), v};
+}
+
+std::optional<BootTime> Clock::SystemBoot() {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    if (!(in >> id) || id.empty()) return std::nullopt;
+    timespec ts{};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) return std::nullopt;
+    return BootTime{id, static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9};
+}
+
+std::optional<BootTime> Clock::BootNow() const {
+    if (bootBase_) return BootTime{bootBase_->id, bootBase_->seconds + (realTime_ - bootBaseAt_)};
+    if (virtual_) return std::nullopt;
+    return SystemBoot();
+}
+
+void Clock::SetBootClock(const BootTime& boot) {
+    bootBase_ = boot;
+    bootBaseAt_ = realTime_;
+}
+
 float Time::deltaTime() { return TheClock().deltaTime(); }
 float Time::unscaledDeltaTime() { return TheClock().unscaledDeltaTime(); }
 double Time::time() { return TheClock().time(); }
@@ -185,5 +220,6 @@ void Time::SetTimeScale(float s) { TheClock().SetTimeScale(s); }
 int Time::targetFrameRate() { return TheClock().targetFrameRate(); }
 void Time::SetTargetFrameRate(int fps) { TheClock().SetTargetFrameRate(fps); }
 LocalDateTime Time::LocalNow() { return TheClock().LocalNow(); }
+std::optional<BootTime> Time::BootNow() { return TheClock().BootNow(); }
 
 }  // namespace engine

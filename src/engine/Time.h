@@ -22,6 +22,15 @@ struct LocalDateTime {
     std::string ToString() const;
 };
 
+// A reading of the boot clock: seconds since the machine booted, counting
+// suspend, which no change of the wall clock moves, with the id of that boot.
+struct BootTime {
+    std::string id;
+    double seconds = 0;
+    // "ID SECONDS" (an id without spaces, seconds >= 0); nullopt when malformed.
+    static std::optional<BootTime> Parse(std::string_view text);
+};
+
 class Clock {
 public:
     static constexpr double kFixedStep = 0.02;
@@ -39,6 +48,12 @@ public:
     double SecondsUntilNextFrame() const;
 
     bool virtualTime() const { return virtual_; }
+    // A virtual clock can be held: the frames that begin while it is held
+    // take no time (no fixed steps, no scaled or unscaled time). The live
+    // automation runner holds it while it waits for its driver, so game time
+    // moves only with the driver's commands. A real clock ignores it.
+    void SetHeld(bool held) { held_ = held && virtual_; }
+    bool held() const { return held_; }
     float deltaTime() const { return inFixed_ ? static_cast<float>(kFixedStep) : static_cast<float>(delta_ * scale_); }
     float unscaledDeltaTime() const { return static_cast<float>(delta_); }
     double time() const { return inFixed_ ? fixedTime_ : scaledTime_; }
@@ -62,6 +77,15 @@ public:
     void SetWallClock(const LocalDateTime& now);
     bool wallClockSet() const { return wallBaseMs_.has_value(); }
 
+    // Boot clock. Real by default (CLOCK_BOOTTIME and the kernel's boot id);
+    // once set it advances with the engine's unscaled time. A virtual clock
+    // has none until it is set: the machine's boot is not part of a made-up
+    // world.
+    std::optional<BootTime> BootNow() const;
+    void SetBootClock(const BootTime& boot);
+    // The machine's own, or nothing when it cannot be read.
+    static std::optional<BootTime> SystemBoot();
+
 private:
     double NowSeconds() const;
     static LocalDateTime SystemLocalNow();
@@ -78,8 +102,11 @@ private:
     int targetFps_ = 30;
     std::uint64_t frame_ = 0;
     bool inFixed_ = false;
+    bool held_ = false;
     std::optional<std::int64_t> wallBaseMs_;
     double wallBaseAt_ = 0;  // realTime_ when the wall clock was set
+    std::optional<BootTime> bootBase_;
+    double bootBaseAt_ = 0;  // realTime_ when the boot clock was set
 };
 
 // Static access to the running engine's clock.
@@ -98,6 +125,7 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static LocalDateTime LocalNow();
+    static std::optional<BootTime> BootNow();
 };
 
 }  // namespace engine

@@ -1,11 +1,3 @@
 #pragma once
-// PLACEHOLDER until the statistics chart's ReportData lands below the shell.
-#include <any>
-#include <string>
-
-struct ReportData {
-    std::string title;
-    float val = 0;
-    float max = 0;
-    std::any otherData;
-};
+// The chart record lives with the chart, below the shell.
+#include "ui/components/report/ReportData.h"

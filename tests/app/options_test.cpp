@@ -8,7 +8,8 @@ namespace {
 TEST(Options, AcceptsEveryOption) {
     auto r = app::ParseOptions({"--headless", "--frames", "30", "--virtual-time", "--clock", "2026-12-22 21:00:00",
                                 "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--script", "s.txt", "--window",
-                                "800x600", "--renderer", "software", "--fullscreen", "--seed", "7"});
+                                "800x600", "--renderer", "software", "--fullscreen", "--seed", "7", "--boot",
+                                "b0-a1 180.5"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.engine.headless);
@@ -25,6 +26,9 @@ TEST(Options, AcceptsEveryOption) {
     EXPECT_EQ(o.engine.renderer, engine::RendererKind::Software);
     EXPECT_TRUE(o.engine.requireResources);
     EXPECT_EQ(o.seed, 7u);
+    ASSERT_TRUE(o.engine.bootClock);
+    EXPECT_EQ(o.engine.bootClock->id, "b0-a1");
+    EXPECT_EQ(o.engine.bootClock->seconds, 180.5);
     EXPECT_FALSE(app::ParseOptions({}).options->seed) << "no seed given: the run draws one";
     EXPECT_EQ(app::ParseOptions({"--script", "-"}).options->script, "-") << "standard input";
 }
@@ -35,6 +39,8 @@ TEST(Options, RejectsBadCommandLines) {
         {"--window", "800"},  {"--window", "0x0"},   {"--clock", "tomorrow"}, {"--clock", "2026-02-30 00:00:00"},
         {"--renderer", "gl"}, {"--data-dir"},        {"--script"},            {"--seed"},
         {"--seed", "-1"},     {"--seed", "seven"},   {"--seed", "4294967296"}, {"--seed", "7.5"},
+        {"--boot"},           {"--boot", "abc"},     {"--boot", "abc -5"},    {"--boot", " 5"},
+        {"--boot", "a b 5"},  {"--boot", "a 5s"},    {"--boot", "a nan"},
     };
     for (const auto& args : bad) {
         auto r = app::ParseOptions(args);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DataTestSupport.h"
 #include "data/settings/LanguageManager.h"
 #include "data/settings/SettingManager.h"
@@ -48,6 +50,23 @@ TEST_F(SettingsTest, StoredLanguageWinsOverTheSetupFile) {
     EXPECT_EQ(s.LanguageType(), Lang::Hant);
     EXPECT_TRUE(s.IsOpenSe());
     EXPECT_FALSE(s.IsOpenBGM());
+}
+
+TEST_F(SettingsTest, AChosenVoiceWinsOverTheSetupFileAndANonsenseOneDoesNot) {
+    struct Case {
+        std::optional<int> stored;
+        int voice;
+    } cases[] = {{std::nullopt, 3}, {4, 4}, {1, 1}, {0, 3}, {9, 3}, {-1, 3}};
+    for (const Case& c : cases) {
+        Setup(R"({"voice_type":3})");
+        if (c.stored) prefs().SetInt("VOICE_SETAcornPlayroom", *c.stored);
+        else prefs().DeleteKey("VOICE_SETAcornPlayroom");
+        s.Init();
+        EXPECT_EQ(s.VoiceType, c.voice) << (c.stored ? *c.stored : -100);
+    }
+    s.SetVoiceType(GameConfig::VoiceType::EN);
+    EXPECT_EQ(s.VoiceType, 4);
+    EXPECT_EQ(prefs().GetInt("VOICE_SETAcornPlayroom", -1), 4);
 }
 
 TEST_F(SettingsTest, SwitchesAndTrackPersist) {

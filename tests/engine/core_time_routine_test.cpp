@@ -74,6 +74,40 @@ TEST(VirtualClock, TheTimeOfDayAdvancesOnlyWithGameTime) {
     EXPECT_EQ(clock.RealtimeMilliseconds(), 1000);
 }
 
+// The boot clock: a virtual run has none until it is set, and then it moves
+// with game time only; a real clock reads the machine's.
+TEST(BootClock, IsSetByHandInAVirtualRunAndAdvancesWithGameTime) {
+    engine::Clock clock(true);
+    clock.SetTargetFrameRate(30);
+    EXPECT_FALSE(clock.BootNow()) << "the machine's boot is not part of a virtual run";
+    clock.SetWallClock(*engine::LocalDateTime::Parse("2026-12-24 10:00:00"));
+    clock.SetBootClock({"boot-a", 100});
+    for (int i = 0; i < 31; ++i) clock.BeginFrame();
+    clock.SetWallClock(*engine::LocalDateTime::Parse("2026-12-24 11:00:00"));
+    ASSERT_TRUE(clock.BootNow());
+    EXPECT_EQ(clock.BootNow()->id, "boot-a");
+    EXPECT_NEAR(clock.BootNow()->seconds, 101, 1e-9) << "a wall clock set ahead moves nothing";
+    if (auto real = engine::Clock(false).BootNow()) {
+        EXPECT_FALSE(real->id.empty());
+        EXPECT_GT(real->seconds, 0);
+    }
+}
+
+TEST(BootClock, ParsesAnIdAndSeconds) {
+    struct Row {
+        const char* text;
+        bool ok;
+        double seconds;
+    } rows[] = {{"abc 12", true, 12}, {"abc 0", true, 0}, {"abc 1.5", true, 1.5}, {"abc", false, 0},
+                {"abc -1", false, 0}, {" 12", false, 0},  {"a b 1", false, 0},   {"abc 1x", false, 0},
+                {"abc inf", false, 0}, {"abc ", false, 0}};
+    for (const Row& r : rows) {
+        auto b = engine::BootTime::Parse(r.text);
+        EXPECT_EQ(b.has_value(), r.ok) << r.text;
+        if (b && r.ok) EXPECT_EQ(b->seconds, r.seconds) << r.text;
+    }
+}
+
 TEST(LocalDateTime, MillisecondsSinceYear1RoundTrip) {
     struct Row {
         const char* text;

@@ -47,12 +47,26 @@ void SettingManager::Init() {
     LogoCount = UtilsJson::GetIntFromKey(setup, "logo_count", 5);
     debugStatus = UtilsJson::GetIntFromKey(setup, "debug_status", 0);
     VoiceType = UtilsJson::GetIntFromKey(setup, "voice_type", 1);
+    // A voice chosen in the parent center wins over the setup file.
+    if (auto* prefs = Prefs()) {
+        const int chosen = prefs->GetInt(PrefsKey(VOICE_SET), -1);
+        if (chosen >= static_cast<int>(GameConfig::VoiceType::COMMON) &&
+            chosen <= static_cast<int>(GameConfig::VoiceType::EN))
+            VoiceType = chosen;
+        else if (chosen != -1)
+            engine::Log::Warning("settings: stored voice " + std::to_string(chosen) + " is not a voice; the setup's is used");
+    }
 
     int language = -1;
     if (auto* prefs = Prefs()) language = prefs->GetInt(PrefsKey(LANGUAGE_SET), -1);
     if (language == -1) language = UtilsJson::GetIntFromKey(setup, "language_type", 0);
     SetLanguageType(static_cast<GameConfig::LanguageType>(language));
     setup_ = setup.is_object() ? setup : JsonData::object();
+}
+
+void SettingManager::SetVoiceType(GameConfig::VoiceType type) {
+    VoiceType = static_cast<int>(type);
+    if (auto* prefs = Prefs()) prefs->SetInt(PrefsKey(VOICE_SET), VoiceType);
 }
 
 bool SettingManager::IsOpenSe() const { return MyUtils::IsBit(gameChangeStatus, SE_TOGGLE); }

@@ -19,6 +19,8 @@ public:
     static constexpr int BGM_TOGGLE = 2;
     static constexpr const char* LANGUAGE_SET = "LANGUAGE_SET";
     static constexpr const char* BGM_SELECTE = "BGM_SELECTE";
+    // Stem of the voice chosen in the parent center (-1 or missing: the setup's).
+    static constexpr const char* VOICE_SET = "VOICE_SET";
     static constexpr int DEBUG_FPS_SWITCH = 1;
     // The default of IpList when the setup file names no server.
     static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080/";
@@ -39,6 +41,8 @@ public:
     GameConfig::LanguageType LanguageType() const { return languageType; }
     // Stores the language and raises OnLanguageChange.
     void SetLanguageType(GameConfig::LanguageType type);
+    // Stores the voice language; the next spoken word follows it.
+    void SetVoiceType(GameConfig::VoiceType type);
 
     // The Value of the parameter row `paramKey`; `defaultValue` (and an
     // error line) when there is none.

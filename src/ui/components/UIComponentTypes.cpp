@@ -11,7 +11,9 @@
 #include "ui/components/feedback/CgUIFlashComponent.h"
 #include "ui/components/feedback/CgUILanguageText.h"
 #include "ui/components/feedback/CgUISeComponent.h"
+#include "ui/components/drag/DragTypes.h"
 #include "ui/components/list/CgListItem.h"
+#include "ui/components/report/ReportTypes.h"
 
 namespace {
 
@@ -155,4 +157,6 @@ void UIComponentTypes::Register() {
     RegisterLists();
     RegisterBars();
     RegisterFeedback();
+    RegisterDragTypes();
+    RegisterReportTypes();
 }

@@ -18,6 +18,7 @@
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/OggEncoder.h"
+#include "audio/SpokenLines.h"
 #include "audio/Voices.h"
 #include "audio/WavFile.h"
 #include "catalogue/Catalogue.h"
@@ -191,6 +192,11 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
               "你真係好叻！", VoiceLanguage::Cantonese, praise);
   AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_en.wav", 40100113, CatalogueFile::Main, "NiZhenBang English",
               "Great job!", VoiceLanguage::English, praise);
+  for (const SpokenLine& line : SpokenLines()) {
+    SpeechStyle style = praise;
+    style.speed = line.speed;
+    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, style);
+  }
 }
 
 void AddSoundJobs(Context& ctx, JobPool& pool) {

@@ -10,11 +10,24 @@
 toolkit::Label* CgUILanguageText::label() const { return gameObject().GetComponent<toolkit::Label>(); }
 
 void CgUILanguageText::OnEnable() {
-    int current = static_cast<int>(SettingManager::inst().LanguageType());
+    SettingManager& settings = SettingManager::inst();
+    if (!onChange_) {
+        engine::Handle<CgUILanguageText> self(this);
+        onChange_ = [self](GameConfig::LanguageType type) {
+            CgUILanguageText* t = self.Get();
+            if (!t || t->language == static_cast<int>(type)) return;
+            t->language = static_cast<int>(type);
+            t->SetText();
+        };
+    }
+    settings.OnLanguageChange.Add(onChange_);
+    int current = static_cast<int>(settings.LanguageType());
     if (language == current) return;
     language = current;
     SetText();
 }
+
+void CgUILanguageText::OnDisable() { SettingManager::inst().OnLanguageChange.Remove(onChange_); }
 
 void CgUILanguageText::SetText() {
     toolkit::Label* l = label();

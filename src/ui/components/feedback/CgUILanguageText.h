@@ -1,13 +1,16 @@
 #pragma once
 // Keeps a label in the current language: when enabled after a language
-// change, it shows the localised text of `key` again.
+// change, and at once on a change while enabled, it shows the localised
+// text of `key` again.
 #include <string>
 
+#include "core/GameConfig.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "toolkit/Label.h"
 #include "toolkit/SpriteAnimation.h"
 #include "toolkit/Tweener.h"
+#include "util/Callback.h"
 
 class CgUILanguageText : public engine::Component {
 public:
@@ -22,6 +25,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Callback<GameConfig::LanguageType> onChange_;
 };
 
 // Rewinds and hides a one-shot sprite animation when its tween finishes.
