@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/UISystem.h"
 #include "toolkit/Widget.h"
 
@@ -47,6 +48,17 @@ void Anchor::UpdatePosition() {
     glm::vec3 cur = transform().position();
     p.z = cur.z;
     if (glm::length(p - cur) > 1e-3f) transform().SetPosition(p);
+}
+
+void Anchor::BindTemplateFields(Anchor& a, TemplateFields& f) {
+    f.Read("side", a.side, {{"BottomLeft", Anchor::Side::BottomLeft}, {"Left", Anchor::Side::Left},
+                            {"TopLeft", Anchor::Side::TopLeft}, {"Top", Anchor::Side::Top},
+                            {"TopRight", Anchor::Side::TopRight}, {"Right", Anchor::Side::Right},
+                            {"BottomRight", Anchor::Side::BottomRight}, {"Bottom", Anchor::Side::Bottom},
+                            {"Center", Anchor::Side::Center}});
+    f.Read("relativeOffset", a.relativeOffset);
+    f.Read("pixelOffset", a.pixelOffset);
+    f.ReadRef("container", a.container);
 }
 
 }  // namespace toolkit

@@ -11,10 +11,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Widget;
 
 class Anchor : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Anchor& anchor, TemplateFields& fields);
+
     enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
     Anchor();

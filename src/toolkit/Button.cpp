@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/Tweens.h"
 #include "toolkit/Widget.h"
 
@@ -93,6 +94,21 @@ void Button::OnClick() {
 void Button::OnDisable() {
     over_ = false;
     if (state_ == State::Pressed || state_ == State::Hover) SetState(State::Normal, true);
+}
+
+void Button::BindTemplateFields(Button& b, TemplateFields& f) {
+    f.ReadRef("tweenTarget", b.tweenTarget);
+    f.Read("hover", b.hover);
+    f.Read("pressed", b.pressed);
+    f.Read("disabledColor", b.disabledColor);
+    f.Read("duration", b.duration);
+    f.Read("hoverSprite", b.hoverSprite);
+    f.Read("pressedSprite", b.pressedSprite);
+    f.Read("disabledSprite", b.disabledSprite);
+    f.Read("pressedScale", b.pressedScale);
+    f.Read("hoverScale", b.hoverScale);
+    bool on = true;
+    if (f.Read("interactable", on)) b.SetInteractable(on);
 }
 
 }  // namespace toolkit

@@ -15,10 +15,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Widget;
 
 class Button : public engine::Component, public UIEventHandler {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Button& button, TemplateFields& fields);
+
     enum class State { Normal, Hover, Pressed, Disabled };
 
     Button();

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "toolkit/ScrollView.h"
+#include "toolkit/TemplateFields.h"
 
 namespace toolkit {
 
@@ -21,6 +22,10 @@ void DragScrollView::OnDrag(glm::vec2 delta) {
 
 void DragScrollView::OnScroll(float wheel) {
     if (ScrollView* sv = Target()) sv->Scroll(wheel);
+}
+
+void DragScrollView::BindTemplateFields(DragScrollView& d, TemplateFields& f) {
+    f.ReadRef("scrollView", d.scrollView);
 }
 
 }  // namespace toolkit

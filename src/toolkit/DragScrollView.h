@@ -7,10 +7,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class ScrollView;
 
 class DragScrollView : public engine::Component, public UIEventHandler {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(DragScrollView& dragScrollView, TemplateFields& fields);
+
     DragScrollView() { WantHooks(0); }
 
     engine::Handle<ScrollView> scrollView;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "toolkit/TemplateBinders.h"
 #include "toolkit/UISystem.h"
 
 namespace toolkit {
@@ -65,6 +66,18 @@ void Grid::Reposition() {
         if (list[i]->transform().localPosition() != p) list[i]->transform().SetLocalPosition(p);
     }
     onReposition.Invoke();
+}
+
+void Grid::BindTemplateFields(Grid& g, TemplateFields& f) {
+    f.Read("arrangement", g.arrangement,
+           {{"Horizontal", Grid::Arrangement::Horizontal}, {"Vertical", Grid::Arrangement::Vertical}});
+    f.Read("sorting", g.sorting, {{"None", Grid::Sorting::None}, {"Alphabetic", Grid::Sorting::Alphabetic},
+                                  {"Horizontal", Grid::Sorting::Horizontal}, {"Vertical", Grid::Sorting::Vertical}});
+    f.Read("pivot", g.pivot, kPivotNames);
+    f.Read("maxPerLine", g.maxPerLine);
+    f.Read("cellWidth", g.cellWidth);
+    f.Read("cellHeight", g.cellHeight);
+    f.Read("hideInactive", g.hideInactive);
 }
 
 }  // namespace toolkit

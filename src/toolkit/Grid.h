@@ -14,8 +14,13 @@
 
 namespace toolkit {
 
+class TemplateFields;
+
 class Grid : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Grid& grid, TemplateFields& fields);
+
     enum class Arrangement { Horizontal, Vertical };
     enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
 

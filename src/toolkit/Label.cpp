@@ -9,6 +9,7 @@
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/Quads.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/TextLayout.h"
 #include "toolkit/UISystem.h"
 
@@ -256,6 +257,42 @@ void Label::Describe(nlohmann::ordered_json& out) const {
     out["text"] = text_;
     out["fontSize"] = fontSize_;
     Widget::Describe(out);
+}
+
+void Label::BindTemplateFields(Label& l, TemplateFields& f) {
+    std::string text;
+    if (f.Read("text", text)) l.SetText(text);
+    int size = l.fontSize();
+    if (f.Read("fontSize", size)) l.SetFontSize(size);
+    std::shared_ptr<Font> font;
+    if (f.ReadAsset("font", font)) l.SetFont(font);
+    FontStyle style = l.fontStyle();
+    if (f.Read("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold},
+                                    {"Italic", FontStyle::Italic}, {"BoldItalic", FontStyle::BoldItalic}}))
+        l.SetFontStyle(style);
+    Label::Overflow overflow = l.overflow();
+    if (f.Read("overflow", overflow,
+               {{"ShrinkContent", Label::Overflow::ShrinkContent},
+                {"ClampContent", Label::Overflow::ClampContent},
+                {"ResizeFreely", Label::Overflow::ResizeFreely},
+                {"ResizeHeight", Label::Overflow::ResizeHeight}}))
+        l.SetOverflow(overflow);
+    Label::Alignment align = l.alignment();
+    if (f.Read("alignment", align, {{"Automatic", Label::Alignment::Automatic}, {"Left", Label::Alignment::Left},
+                                    {"Center", Label::Alignment::Center}, {"Right", Label::Alignment::Right}}))
+        l.SetAlignment(align);
+    Label::Effect effect = l.effect();
+    if (f.Read("effect", effect, {{"None", Label::Effect::None}, {"Shadow", Label::Effect::Shadow},
+                                  {"Outline", Label::Effect::Outline}}))
+        l.SetEffect(effect);
+    Color ec = l.effectColor();
+    if (f.Read("effectColor", ec)) l.SetEffectColor(ec);
+    glm::vec2 ed = l.effectDistance();
+    if (f.Read("effectDistance", ed)) l.SetEffectDistance(ed);
+    int spacing = l.spacingY();
+    if (f.Read("spacingY", spacing)) l.SetSpacingY(spacing);
+    int lines = l.maxLineCount();
+    if (f.Read("maxLineCount", lines)) l.SetMaxLineCount(lines);
 }
 
 }  // namespace toolkit

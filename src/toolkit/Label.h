@@ -21,8 +21,13 @@ class Texture;
 
 namespace toolkit {
 
+class TemplateFields;
+
 class Label : public Widget {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Label& label, TemplateFields& fields);
+
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
     enum class Alignment { Automatic, Left, Center, Right };  // Automatic follows the pivot
     enum class Effect { None, Shadow, Outline };

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/UISystem.h"
 #include "toolkit/Widget.h"
 
@@ -92,6 +93,22 @@ Panel* Panel::Find(const engine::GameObject& go) {
 Panel* Panel::parentPanel() const {
     engine::GameObject* p = gameObject().parent();
     return p ? Find(*p) : nullptr;
+}
+
+void Panel::BindTemplateFields(Panel& p, TemplateFields& f) {
+    int depth = p.depth();
+    if (f.Read("depth", depth)) p.SetDepth(depth);
+    float alpha = p.alpha();
+    if (f.Read("alpha", alpha)) p.SetAlpha(alpha);
+    Panel::Clipping clip = p.clipping();
+    if (f.Read("clipping", clip, {{"None", Panel::Clipping::None}, {"Clip", Panel::Clipping::Clip},
+                                  {"SoftClip", Panel::Clipping::SoftClip}}))
+        p.SetClipping(clip);
+    glm::vec4 region = p.baseClipRegion();
+    if (f.Read("clipRegion", region)) p.SetBaseClipRegion(region);
+    glm::vec2 offset = p.clipOffset();
+    if (f.Read("clipOffset", offset)) p.SetClipOffset(offset);
+    f.Read("clipSoftness", p.clipSoftness);
 }
 
 }  // namespace toolkit

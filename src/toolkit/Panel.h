@@ -13,8 +13,13 @@
 
 namespace toolkit {
 
+class TemplateFields;
+
 class Panel : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Panel& panel, TemplateFields& fields);
+
     enum class Clipping { None, Clip, SoftClip };
 
     Panel();

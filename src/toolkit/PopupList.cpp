@@ -10,6 +10,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/UISystem.h"
 
 namespace toolkit {
@@ -155,6 +156,24 @@ void PopupList::Show() {
         });
     }
     if (index() < 0) hl->SetActive(false);
+}
+
+void PopupList::BindTemplateFields(PopupList& p, TemplateFields& f) {
+    f.Read("items", p.items);
+    f.ReadAsset("atlas", p.atlas);
+    f.Read("backgroundSprite", p.backgroundSprite);
+    f.Read("highlightSprite", p.highlightSprite);
+    f.ReadAsset("font", p.font);
+    f.Read("fontSize", p.fontSize);
+    f.Read("textColor", p.textColor);
+    f.Read("backgroundColor", p.backgroundColor);
+    f.Read("highlightColor", p.highlightColor);
+    f.Read("position", p.position, {{"Auto", PopupList::Position::Auto}, {"Above", PopupList::Position::Above},
+                                    {"Below", PopupList::Position::Below}});
+    f.Read("padding", p.padding);
+    f.ReadRef("textLabel", p.textLabel);
+    std::string value;
+    if (f.Read("value", value)) p.SetValue(value, false);
 }
 
 }  // namespace toolkit

@@ -17,6 +17,7 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Atlas;
 class Font;
 class Label;
@@ -24,6 +25,9 @@ class Sprite;
 
 class PopupList : public engine::Component, public UIEventHandler {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(PopupList& popupList, TemplateFields& fields);
+
     enum class Position { Auto, Above, Below };
 
     PopupList();

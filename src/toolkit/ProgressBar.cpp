@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/Widget.h"
 
 namespace toolkit {
@@ -80,6 +81,20 @@ void ProgressBar::ForceUpdate() {
         pos.z = t->transform().localPosition().z;
         t->transform().SetLocalPosition(pos);
     }
+}
+
+void ProgressBar::BindTemplateFields(ProgressBar& b, TemplateFields& f) {
+    f.ReadRef("foreground", b.foregroundWidget);
+    f.ReadRef("background", b.backgroundWidget);
+    f.ReadRef("thumb", b.thumb);
+    f.Read("fillDirection", b.fillDirection,
+           {{"LeftToRight", ProgressBar::FillDirection::LeftToRight},
+            {"RightToLeft", ProgressBar::FillDirection::RightToLeft},
+            {"BottomToTop", ProgressBar::FillDirection::BottomToTop},
+            {"TopToBottom", ProgressBar::FillDirection::TopToBottom}});
+    f.Read("numberOfSteps", b.numberOfSteps);
+    float v = b.value();
+    if (f.Read("value", v)) b.SetValue(v, false);
 }
 
 }  // namespace toolkit

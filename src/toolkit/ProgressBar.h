@@ -10,10 +10,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Widget;
 
 class ProgressBar : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(ProgressBar& progressBar, TemplateFields& fields);
+
     enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     ProgressBar();

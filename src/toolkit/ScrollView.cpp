@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TemplateBinders.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISystem.h"
 
@@ -246,6 +247,20 @@ void ScrollView::Update() {
         momentum_ = {0, 0};
         Stopped();
     }
+}
+
+void ScrollView::BindTemplateFields(ScrollView& s, TemplateFields& f) {
+    f.Read("movement", s.movement, {{"Horizontal", ScrollView::Movement::Horizontal},
+                                    {"Vertical", ScrollView::Movement::Vertical},
+                                    {"Unrestricted", ScrollView::Movement::Unrestricted}});
+    f.Read("dragEffect", s.dragEffect, {{"None", ScrollView::DragEffect::None},
+                                        {"Momentum", ScrollView::DragEffect::Momentum},
+                                        {"MomentumAndSpring", ScrollView::DragEffect::MomentumAndSpring}});
+    f.Read("restrictWithinPanel", s.restrictWithinPanel);
+    f.Read("disableDragIfFits", s.disableDragIfFits);
+    f.Read("momentumAmount", s.momentumAmount);
+    f.Read("scrollWheelStep", s.scrollWheelStep);
+    f.Read("contentPivot", s.contentPivot, kPivotNames);
 }
 
 }  // namespace toolkit

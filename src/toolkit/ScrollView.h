@@ -15,10 +15,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Panel;
 
 class ScrollView : public engine::Component, public UIEventHandler {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(ScrollView& scrollView, TemplateFields& fields);
+
     enum class Movement { Horizontal, Vertical, Unrestricted };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
 

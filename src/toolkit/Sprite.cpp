@@ -8,6 +8,7 @@
 #include "toolkit/Atlas.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/Quads.h"
+#include "toolkit/TemplateFields.h"
 
 namespace toolkit {
 namespace {
@@ -194,6 +195,33 @@ void Sprite::Describe(nlohmann::ordered_json& out) const {
     if (atlas_) out["atlas"] = atlas_->name();
     if (type_ == Type::Filled) out["fillAmount"] = fillAmount_;
     Widget::Describe(out);
+}
+
+void Sprite::BindTemplateFields(Sprite& s, TemplateFields& f) {
+    std::shared_ptr<Atlas> atlas;
+    if (f.ReadAsset("atlas", atlas)) s.SetAtlas(atlas);
+    std::string name;
+    if (f.Read("sprite", name)) s.SetSpriteName(name);
+    Sprite::Type type = s.type();
+    if (f.Read("type", type, {{"Simple", Sprite::Type::Simple}, {"Sliced", Sprite::Type::Sliced},
+                              {"Filled", Sprite::Type::Filled}}))
+        s.SetType(type);
+    Sprite::FillDirection dir = s.fillDirection();
+    if (f.Read("fillDirection", dir,
+               {{"Horizontal", Sprite::FillDirection::Horizontal},
+                {"Vertical", Sprite::FillDirection::Vertical},
+                {"Radial360", Sprite::FillDirection::Radial360}}))
+        s.SetFillDirection(dir);
+    float amount = s.fillAmount();
+    if (f.Read("fillAmount", amount)) s.SetFillAmount(amount);
+    bool invert = s.invert();
+    if (f.Read("invert", invert)) s.SetInvert(invert);
+    Sprite::Flip flip = s.flip();
+    if (f.Read("flip", flip, {{"Nothing", Sprite::Flip::Nothing}, {"Horizontally", Sprite::Flip::Horizontally},
+                              {"Vertically", Sprite::Flip::Vertically}, {"Both", Sprite::Flip::Both}}))
+        s.SetFlip(flip);
+    bool center = s.fillCenter();
+    if (f.Read("fillCenter", center)) s.SetFillCenter(center);
 }
 
 }  // namespace toolkit

@@ -11,11 +11,15 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Atlas;
 struct AtlasSprite;
 
 class Sprite : public Widget {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Sprite& sprite, TemplateFields& fields);
+
     enum class Type { Simple, Sliced, Filled };
     enum class FillDirection { Horizontal, Vertical, Radial360 };
     enum class Flip { Nothing, Horizontally, Vertically, Both };

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TemplateFields.h"
 
 namespace toolkit {
 
@@ -135,6 +136,16 @@ void SpriteAnimation::Update() {
         RaiseEvents(before, time());
     }
     ShowFrame();
+}
+
+void SpriteAnimation::BindTemplateFields(SpriteAnimation& a, TemplateFields& f) {
+    f.Read("framesPerSecond", a.framesPerSecond);
+    std::string prefix;
+    if (f.Read("namePrefix", prefix)) a.SetNamePrefix(prefix);
+    f.Read("loop", a.loop);
+    f.Read("snap", a.snap);
+    f.Read("ignoreTimeScale", a.ignoreTimeScale);
+    f.Read("speed", a.speed);
 }
 
 }  // namespace toolkit

@@ -13,6 +13,8 @@
 
 namespace toolkit {
 
+class TemplateFields;
+
 struct AnimationEvent {
     float time = 0;
     std::string functionName;
@@ -21,6 +23,9 @@ struct AnimationEvent {
 
 class SpriteAnimation : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(SpriteAnimation& spriteAnimation, TemplateFields& fields);
+
     SpriteAnimation();
 
     int framesPerSecond = 30;

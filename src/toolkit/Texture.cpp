@@ -8,6 +8,7 @@
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/Quads.h"
+#include "toolkit/TemplateFields.h"
 
 namespace toolkit {
 
@@ -67,6 +68,17 @@ void Texture::Describe(nlohmann::ordered_json& out) const {
     out["texture"] = texture_ ? texture_->name : std::string();
     if (grey_) out["grey"] = true;
     Widget::Describe(out);
+}
+
+void Texture::BindTemplateFields(Texture& t, TemplateFields& f) {
+    std::shared_ptr<engine::Texture> tex;
+    if (f.ReadAsset("texture", tex)) t.SetMainTexture(tex);
+    glm::vec4 uv = t.uvRect();
+    if (f.Read("uvRect", uv)) t.SetUvRect(uv);
+    bool grey = t.grey();
+    if (f.Read("grey", grey)) t.SetGrey(grey);
+    f.Read("flipX", t.flipX);
+    f.Read("flipY", t.flipY);
 }
 
 }  // namespace toolkit

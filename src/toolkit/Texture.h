@@ -14,8 +14,13 @@ class Texture;
 
 namespace toolkit {
 
+class TemplateFields;
+
 class Texture : public Widget {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Texture& texture, TemplateFields& fields);
+
     const std::shared_ptr<engine::Texture>& mainTexture() const { return texture_; }
     void SetMainTexture(std::shared_ptr<engine::Texture> t);
     // An image of the resources folder; false (logged once by the loader)

@@ -1,6 +1,7 @@
 #include "toolkit/Toggle.h"
 
 #include "engine/GameObject.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/Tweens.h"
 #include "toolkit/UISystem.h"
 #include "toolkit/Widget.h"
@@ -68,6 +69,14 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::OnClick() {
     if (group != 0 && value_ && !optionCanBeNone) return;
     Set(!value_);
+}
+
+void Toggle::BindTemplateFields(Toggle& t, TemplateFields& f) {
+    f.Read("group", t.group);
+    f.ReadRef("activeSprite", t.activeSprite);
+    f.Read("startsActive", t.startsActive);
+    f.Read("optionCanBeNone", t.optionCanBeNone);
+    f.Read("instantTween", t.instantTween);
 }
 
 }  // namespace toolkit

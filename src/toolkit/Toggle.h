@@ -10,10 +10,14 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Widget;
 
 class Toggle : public engine::Component, public UIEventHandler {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Toggle& toggle, TemplateFields& fields);
+
     Toggle();
     ~Toggle() override;
 

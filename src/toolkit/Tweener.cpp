@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "toolkit/TemplateBinders.h"
 
 namespace toolkit {
 namespace {
@@ -143,6 +144,20 @@ void Tweener::Update() {
         return;
     }
     Sample(factor_, false);
+}
+
+void BindTweenerFields(Tweener& t, TemplateFields& f) {
+    f.Read("method", t.method,
+           {{"Linear", Tweener::Method::Linear}, {"EaseIn", Tweener::Method::EaseIn},
+            {"EaseOut", Tweener::Method::EaseOut}, {"EaseInOut", Tweener::Method::EaseInOut},
+            {"BounceIn", Tweener::Method::BounceIn}, {"BounceOut", Tweener::Method::BounceOut}});
+    f.Read("style", t.style,
+           {{"Once", Tweener::Style::Once}, {"Loop", Tweener::Style::Loop}, {"PingPong", Tweener::Style::PingPong}});
+    float d = t.duration();
+    if (f.Read("duration", d)) t.SetDuration(d);
+    f.Read("delay", t.delay);
+    f.Read("ignoreTimeScale", t.ignoreTimeScale);
+    f.Read("tweenGroup", t.tweenGroup);
 }
 
 }  // namespace toolkit

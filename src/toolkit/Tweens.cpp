@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TemplateBinders.h"
 #include "toolkit/Widget.h"
 
 namespace toolkit {
@@ -171,6 +172,16 @@ TweenHeight* TweenHeight::Begin(engine::GameObject& go, float duration, int heig
     t->from = t->value();
     t->to = height;
     return Tweener::Begin<TweenHeight>(go, duration);
+}
+
+void TweenPosition::BindTemplateFields(TweenPosition& t, TemplateFields& f) {
+    BindTweenFromTo(t, f);
+    f.Read("worldSpace", t.worldSpace);
+}
+
+void TweenRotation::BindTemplateFields(TweenRotation& t, TemplateFields& f) {
+    BindTweenFromTo(t, f);
+    f.Read("quaternionLerp", t.quaternionLerp);
 }
 
 }  // namespace toolkit

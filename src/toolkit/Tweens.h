@@ -10,11 +10,15 @@
 
 namespace toolkit {
 
+class TemplateFields;
 class Widget;
 class Panel;
 
 class TweenPosition : public Tweener {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(TweenPosition& tweenPosition, TemplateFields& fields);
+
     glm::vec3 from{0}, to{0};
     bool worldSpace = false;
     glm::vec3 value() const;
@@ -43,6 +47,9 @@ protected:
 
 class TweenRotation : public Tweener {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(TweenRotation& tweenRotation, TemplateFields& fields);
+
     glm::vec3 from{0}, to{0};  // euler degrees
     bool quaternionLerp = false;
     glm::vec3 value() const;

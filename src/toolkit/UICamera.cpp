@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "toolkit/EventSystem.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/UIRoot.h"
 #include "toolkit/UISystem.h"
 
@@ -84,5 +85,12 @@ bool UICamera::isDragging() { return UISystem::Get().events().dragging(); }
 UICamera* UICamera::FindCameraForLayer(int layer) { return UISystem::Get().CameraForLayer(layer); }
 
 std::optional<UIHit> UICamera::Raycast(glm::vec2 screen) { return UISystem::Get().Raycast(screen); }
+
+void UICamera::BindTemplateFields(UICamera& c, TemplateFields& f) {
+    int mask = static_cast<int>(c.eventReceiverMask);
+    if (f.Read("eventReceiverMask", mask)) c.eventReceiverMask = static_cast<unsigned>(mask);
+    f.Read("mouseDragThreshold", c.mouseDragThreshold);
+    f.Read("touchDragThreshold", c.touchDragThreshold);
+}
 
 }  // namespace toolkit

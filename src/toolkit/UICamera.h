@@ -21,6 +21,8 @@ class BoxCollider;
 
 namespace toolkit {
 
+class TemplateFields;
+
 struct UIHit {
     engine::GameObject* object = nullptr;
     engine::BoxCollider* collider = nullptr;
@@ -29,6 +31,9 @@ struct UIHit {
 
 class UICamera : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(UICamera& camera, TemplateFields& fields);
+
     UICamera();
     ~UICamera() override;
 

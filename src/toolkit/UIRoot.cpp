@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TemplateFields.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISystem.h"
 
@@ -92,5 +93,13 @@ UIRoot* UIRoot::Create(engine::World& world, const std::string& name) {
 }
 
 UIRoot* UIRoot::Find(const engine::GameObject& go) { return go.GetComponentInParent<UIRoot>(); }
+
+void UIRoot::BindTemplateFields(UIRoot& r, TemplateFields& f) {
+    f.Read("manualWidth", r.manualWidth);
+    f.Read("manualHeight", r.manualHeight);
+    f.Read("scaling", r.scaling,
+           {{"FitHeight", UIRoot::Scaling::FitHeight}, {"FitWidth", UIRoot::Scaling::FitWidth},
+            {"FitBoth", UIRoot::Scaling::FitBoth}});
+}
 
 }  // namespace toolkit

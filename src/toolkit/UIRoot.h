@@ -16,10 +16,14 @@ class World;
 
 namespace toolkit {
 
+class TemplateFields;
 class UICamera;
 
 class UIRoot : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(UIRoot& root, TemplateFields& fields);
+
     enum class Scaling { FitHeight, FitWidth, FitBoth };
 
     UIRoot();

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TemplateBinders.h"
 #include "toolkit/UISystem.h"
 
 namespace toolkit {
@@ -342,6 +343,55 @@ void Widget::UpdateAnchors() {
     axis(set[1], set[3], e[1], e[3], static_cast<float>(height_), s.y, po.y, pos.y, h, y);
     SetSizeRaw(static_cast<int>(std::lround(std::max(w, 0.0f))), static_cast<int>(std::lround(std::max(h, 0.0f))));
     if (std::abs(x - pos.x) > 1e-3f || std::abs(y - pos.y) > 1e-3f) transform().SetLocalPosition({x, y, pos.z});
+}
+
+namespace {
+// {"target": {"ref": "path"}, "relative": 0, "absolute": 10}, or "screen": true instead of a target.
+void ReadAnchor(TemplateFields& f, const char* key, AnchorPoint& out) {
+    const auto* v = f.Find(key);
+    if (!v) return;
+    if (!v->is_object()) {
+        f.Error(std::string("field '") + key + "' should be an anchor object; ignored");
+        return;
+    }
+    AnchorPoint a;
+    if (auto s = v->find("screen"); s != v->end() && s->is_boolean()) a.toScreen = s->get<bool>();
+    auto number = [&](const char* name, float& out) {
+        auto it = v->find(name);
+        if (it == v->end()) return;
+        double d = it->is_number() ? it->get<double>() : NAN;
+        if (std::isfinite(d) && std::abs(d) <= 1e7)
+            out = static_cast<float>(d);
+        else
+            f.Error(std::string("field '") + key + "': '" + name + "' should be a number; ignored");
+    };
+    number("relative", a.relative);
+    number("absolute", a.absolute);
+    if (auto t = v->find("target"); t != v->end()) a.target = f.RefValue<engine::GameObject>(key, *t);
+    out = a;
+}
+}  // namespace
+
+void Widget::BindTemplateFields(Widget& w, TemplateFields& f) {
+    int width = w.width(), height = w.height();
+    bool sized = f.Read("width", width);
+    sized = f.Read("height", height) || sized;
+    if (sized) w.SetDimensions(width, height);
+    Pivot p = w.pivot();
+    if (f.Read("pivot", p, kPivotNames)) w.SetPivot(p);
+    int depth = w.depth();
+    if (f.Read("depth", depth)) w.SetDepth(depth);
+    Color c = w.color();
+    if (f.Read("color", c)) w.SetColor(c);
+    float alpha = w.alpha();
+    if (f.Read("alpha", alpha)) w.SetAlpha(alpha);
+    f.Read("autoResizeBoxCollider", w.autoResizeBoxCollider);
+    glm::vec4 region = w.drawRegion();
+    if (f.Read("drawRegion", region)) w.SetDrawRegion(region);
+    ReadAnchor(f, "leftAnchor", w.leftAnchor);
+    ReadAnchor(f, "bottomAnchor", w.bottomAnchor);
+    ReadAnchor(f, "rightAnchor", w.rightAnchor);
+    ReadAnchor(f, "topAnchor", w.topAnchor);
 }
 
 }  // namespace toolkit

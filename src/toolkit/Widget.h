@@ -22,6 +22,7 @@ class GameObject;
 
 namespace toolkit {
 
+class TemplateFields;
 class DrawContext;
 class Panel;
 
@@ -41,6 +42,9 @@ struct AnchorPoint {
 
 class Widget : public engine::Component {
 public:
+    // Reads this kind's fields of an object template.
+    static void BindTemplateFields(Widget& widget, TemplateFields& fields);
+
     Widget();
     ~Widget() override;
 
