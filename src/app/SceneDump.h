@@ -2,7 +2,7 @@
 // The scene tree as JSON for the automation runner's `dump`, for programs
 // that play the app from outside:
 //
-//   {"scene": "Main", "frame": 31, "time": 1.033, ...fields added by layers,
+//   {"scene": "Main", "time": 1.033, ...fields added by layers,
 //    "objects": [{"path": "AllUI/Windows/mainScene/btn", "active": true,
 //                 "rect": {"x": 10, "y": 20, "w": 100, "h": 40},
 //                 "components": [{"kind": "Sprite", "sprite": "play", ...}]}]}

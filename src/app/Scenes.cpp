@@ -3,12 +3,18 @@
 #include "engine/World.h"
 #include "games/chess/ChessGames.h"
 #include "games/fruit/FruitGames.h"
+#include "games/fruit/drag/FruitDragGame.h"
+#include "games/fruit/pairs/PairsGames.h"
+#include "games/music/MusicAutomation.h"
+#include "games/music/MusicGames.h"
+#include "games/numbers/book/NumberBookGames.h"
+#include "games/numbers/common/NumberQuizGames.h"
+#include "games/numbers/puzzle/NumberPuzzleGame.h"
 #include "parent/ParentAutomation.h"
 #include "shell/ParentCenterServices.h"
-#include "games/fruit/pairs/PairsGames.h"
-#include "games/numbers/book/NumberBookGames.h"
 #include "shell/ShellAutomation.h"
 #include "shell/root/GamePlatform.h"
+#include "sound/SoundAutomation.h"
 #include "toolkit/gallery/Gallery.h"
 
 namespace app {
@@ -23,10 +29,14 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
         return "Gallery";
     }
     RegisterFruitGames();
+    RegisterFruitDragGame();
+    RegisterNumberPuzzleGame();
+    RegisterMusicGames();
     ShellServices::Install(std::make_unique<ParentCenterServices>());
     RegisterPairsGames();
     RegisterChessGames();
     RegisterNumberBookGames();
+    RegisterNumberQuizGames();
     world.RegisterScene("Start", [](engine::World& w) {
         engine::GameObject* camera = w.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
@@ -42,6 +52,8 @@ std::string RegisterScenes(engine::World& world, const Options& options) {
 void RegisterAutomation(toolkit::AutomationSurface& surface, const Options& options) {
     if (options.gallery) return;
     ShellAutomation::Register(surface);
+    SoundAutomation::Register(surface);
+    RegisterMusicAutomation(surface);
     ParentAutomation::Register(surface);
 }
 

@@ -96,7 +96,6 @@ std::string CheckScriptText(std::string_view line) {
 
 ScriptRunner::ScriptRunner(engine::Engine& engine) : engine_(engine) {
     RegisterBuiltins();
-    dump_.AddField("frame", [this] { return nlohmann::ordered_json(engine_.clock().frameCount()); });
     dump_.AddField("time", [this] {
         // Milliseconds are enough, and keep the text of two equal runs equal.
         return nlohmann::ordered_json(std::round(engine_.clock().realtimeSinceStartup() * 1000.0) / 1000.0);
@@ -228,16 +227,19 @@ void ScriptRunner::Complete() {
 
 void ScriptRunner::End() {
     finished_ = true;
+    engine_.clock().SetHeld(false);
     engine_.Quit(exitCode_);
 }
 
 bool ScriptRunner::TakeLiveLine() {
-    // Under a virtual clock nothing else paces the frames: wait up to one
-    // frame period for the driver, so an idle run does not spin a core and
-    // its game time keeps step with the driver's.
+    // Under a virtual clock nothing else paces the frames: wait a while for
+    // the driver, so an idle run does not spin a core, and a driver that
+    // answers within the wait starts its next command on the very frame a
+    // script file would (the frames after it take no game time, but a frame
+    // that saw no command differs from one that did).
     int timeoutMs = 0;
     if (!reader_->hasLine() && engine_.clock().virtualTime())
-        timeoutMs = static_cast<int>(std::lround(engine_.clock().framePeriod() * 1000.0));
+        timeoutMs = static_cast<int>(std::lround(driverWait_ * 1000.0));
     reader_->Poll(timeoutMs);
     while (auto line = reader_->Next()) {
         const int number = liveCount_ + 1;
@@ -273,11 +275,16 @@ void ScriptRunner::Tick() {
         if (next_ >= script_.size()) {
             if (!live()) return End();
             if (!TakeLiveLine()) {
-                if (reader_->ended()) End();
+                if (reader_->ended()) return End();
+                // The driver is thinking: under a virtual clock the frames go
+                // on but take no game time, so a run does not depend on how
+                // quickly its driver answers.
+                engine_.clock().SetHeld(true);
                 return;
             }
             continue;
         }
+        engine_.clock().SetHeld(false);
         running_ = &script_[next_++];
         Context ctx{*this, engine_, *running_};
         commands_.at(running_->name).handler(ctx);

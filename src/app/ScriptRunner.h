@@ -81,6 +81,9 @@ public:
     using Answer = std::function<void(std::string_view line)>;
     void LoadLive(int fd = 0, Answer answer = {});
     bool live() const { return reader_ != nullptr; }
+    // Under a virtual clock, how long a live run waits for its driver's next
+    // line before it lets a frame (taking no game time) go by.
+    void SetDriverWait(double seconds) { driverWait_ = seconds < 0 ? 0 : seconds; }
 
     // Hooks into the engine's frames; the engine quits when the script ends.
     void Start();
@@ -143,6 +146,7 @@ private:
     std::unique_ptr<ScriptLineReader> reader_;
     Answer answer_;
     int liveCount_ = 0;
+    double driverWait_ = 1.0;
     int answered_ = 0;
 };
 

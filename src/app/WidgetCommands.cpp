@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/NumberText.h"
+#include "app/TouchCommands.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "toolkit/Automation.h"
@@ -29,6 +30,7 @@ constexpr int kDragSteps = 6;
 }  // namespace
 
 void AddWidgetCommands(ScriptRunner& runner) {
+    AddTouchCommands(runner);
     runner.SetPathLocator([](const std::string& path) {
         return toolkit::LocateWidget(engine::Engine::Get().world(), path);
     });

@@ -88,7 +88,7 @@ bool AudioDevice::Open(bool silent) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails its own files
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
         Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,7 +97,8 @@ bool AudioDevice::Open(bool silent) {
     open_ = true;
     allocated_ = Mix_AllocateChannels(allocated_);
     const char* driver = SDL_GetCurrentAudioDriver();
-    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ")");
+    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ", " +
+              std::to_string(kBufferFrames) + "-frame buffer)");
     return true;
 }
 
@@ -179,6 +180,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
     }
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, stream, length));
     clip->name = file.stem().string();
+    clip->file = file;
     return clip;
 }
 
@@ -228,13 +230,26 @@ void AudioPlayer::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0.0;
+    fadeEnd_ = -1.0;
     if (!Audible()) return;
     if (clip_->Streamed()) device_.TakeStream(this);
     ApplyVolume();
     StartMixer();
 }
 
+void AudioPlayer::FadeOut(double seconds) {
+    if (!playing_ || paused_ || IsFading()) return;
+    if (seconds <= 0) {
+        Stop();
+        return;
+    }
+    fadeEnd_ = time_ + seconds;
+    if (Audible() && !clip_->Streamed()) Mix_FadeOutChannel(channel_, static_cast<int>(seconds * 1000.0));
+    if (Streaming()) Mix_FadeOutMusic(static_cast<int>(seconds * 1000.0));
+}
+
 void AudioPlayer::Stop() {
+    fadeEnd_ = -1.0;
     if (playing_ && !device_.IsSilent()) Mix_HaltChannel(channel_);
     if (Streaming()) Mix_HaltMusic();
     device_.ReleaseStream(this);
@@ -267,6 +282,10 @@ void AudioPlayer::SetVolume(float volume) {
 void AudioPlayer::Update(double dt) {
     if (!playing_ || paused_) return;
     if (dt > 0) time_ += dt;
+    if (IsFading() && time_ >= fadeEnd_) {
+        Stop();
+        return;
+    }
     const double length = clip_->Length();
     if (time_ >= length) {
         if (!loop_ || length <= 0) {

@@ -19,6 +19,12 @@ class AudioPlayer;
 // SDL_mixer is process-wide: open one device at a time.
 class AudioDevice {
 public:
+    static constexpr int kRate = 44100;
+    // 512 frames: the device asks for sound every 11.6 ms, so a new note
+    // waits at most that long to be mixed (1024 took 23 ms, which a child
+    // striking a key hears as lag).
+    static constexpr int kBufferFrames = 512;
+
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -72,6 +78,8 @@ public:
     bool Streamed() const { return stream_ != nullptr; }
 
     std::string name;  // file name without extension
+    std::string path;  // resources path it was loaded by (empty for a file or bytes)
+    std::filesystem::path file;  // where it was loaded from
 
 private:
     AudioClip(Mix_Chunk* chunk, Mix_Music* stream, double length) : chunk_(chunk), stream_(stream), length_(length) {}
@@ -98,6 +106,10 @@ public:
     // Plays from the start (restarts when already playing).
     void Play();
     void Stop();
+    // Fades to silence over `seconds`, then stops (at once when silent or
+    // not playing). A fade in progress is not restarted.
+    void FadeOut(double seconds);
+    bool IsFading() const { return fadeEnd_ >= 0; }
     void Pause();
     void UnPause();
     // False when stopped, paused, or played through.
@@ -135,6 +147,7 @@ private:
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     double time_ = 0.0;
+    double fadeEnd_ = -1.0;  // clip time at which a fade-out ends; -1 for none
 };
 
 }  // namespace engine

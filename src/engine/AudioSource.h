@@ -18,6 +18,8 @@ public:
     const std::shared_ptr<AudioClip>& clip() const { return player_->Clip(); }
     void Play() { player_->Play(); }
     void Stop() { player_->Stop(); }
+    void FadeOut(double seconds) { player_->FadeOut(seconds); }
+    bool isFading() const { return player_->IsFading(); }
     void Pause() { player_->Pause(); }
     void UnPause() { player_->UnPause(); }
     bool isPlaying() const { return player_->IsPlaying(); }

@@ -7,13 +7,12 @@
 //
 // The one exception is the SamePass policy, for callback lists whose callers
 // need it (the tick dispatcher): an item added during a pass runs later in
-// that same pass. Its entries live in a deque, so an item being called stays
-// put while the list grows under it.
+// that same pass. The list may then grow while an item is being called, so
+// the item reference passed to the callback is good only until it calls out:
+// take what the call needs first (CallbackList takes its function pointer).
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,14 +28,14 @@ public:
     Id Add(T item) {
         Id id = nextId_++;
         const bool defer = Policy == DispatchPolicy::NextPass && passDepth_ > 0;
-        (defer ? pending_ : entries_).push_back({id, std::move(item), true});
+        (defer ? pending_ : entries_).push_back({std::move(item), id << 1 | 1});
         ++live_;
         return id;
     }
 
     // Removes the live entry with this id; unknown ids are ignored.
     bool Remove(Id id) {
-        return RemoveFirst([id](const Entry& e) { return e.id == id; });
+        return RemoveFirst([id](const Entry& e) { return e.id() == id; });
     }
 
     // Removes the first live entry whose item matches.
@@ -49,7 +48,7 @@ public:
     void RemoveIf(Pred pred) {
         for (auto* list : Lists())
             for (auto& e : *list)
-                if (e.alive && pred(e.item)) Kill(e);
+                if (e.alive() && pred(e.item)) Kill(e);
         if (passDepth_ == 0) Compact();
     }
 
@@ -61,6 +60,12 @@ public:
     // the start of the pass (NextPass), or also those added meanwhile (SamePass).
     template <class Fn>
     void ForEach(Fn&& fn) {
+        ForEachWhile([] { return true; }, std::forward<Fn>(fn));
+    }
+
+    // As ForEach; `keepGoing()` is asked before each call and false ends the pass.
+    template <class KeepGoing, class Fn>
+    void ForEachWhile(KeepGoing&& keepGoing, Fn&& fn) {
         ++passDepth_;
         struct Exit {
             DispatchList& list;
@@ -71,12 +76,18 @@ public:
         if constexpr (Policy == DispatchPolicy::NextPass) {
             // entries_ never grows during a pass (adds go to pending_).
             const std::size_t count = entries_.size();
-            for (std::size_t i = 0; i < count; ++i)
-                if (entries_[i].alive) fn(entries_[i].item);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!entries_[i].alive()) continue;
+                if (!keepGoing()) break;
+                fn(entries_[i].item);
+            }
         } else {
-            // The length is read again before each call; deque elements do not move.
-            for (std::size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].alive) fn(entries_[i].item);
+            // The length is read again before each call.
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                if (!entries_[i].alive()) continue;
+                if (!keepGoing()) break;
+                fn(entries_[i].item);
+            }
         }
     }
 
@@ -97,17 +108,18 @@ public:
     bool Any(Pred pred) const {
         for (auto* list : Lists())
             for (auto& e : *list)
-                if (e.alive && pred(e.item)) return true;
+                if (e.alive() && pred(e.item)) return true;
         return false;
     }
 
 private:
     struct Entry {
-        Id id;
         T item;
-        bool alive;
+        Id key;  // id << 1 | alive: one word, so a pass walks less memory
+        Id id() const { return key >> 1; }
+        bool alive() const { return key & 1; }
     };
-    using Storage = std::conditional_t<Policy == DispatchPolicy::SamePass, std::deque<Entry>, std::vector<Entry>>;
+    using Storage = std::vector<Entry>;
 
     std::array<Storage*, 2> Lists() { return {&entries_, &pending_}; }
     std::array<const Storage*, 2> Lists() const { return {&entries_, &pending_}; }
@@ -116,7 +128,7 @@ private:
     bool RemoveFirst(Match match) {
         for (auto* list : Lists()) {
             for (auto& e : *list) {
-                if (e.alive && match(e)) {
+                if (e.alive() && match(e)) {
                     Kill(e);
                     if (passDepth_ == 0) Compact();
                     return true;
@@ -127,15 +139,15 @@ private:
     }
 
     void Kill(Entry& e) {
-        e.alive = false;
+        e.key &= ~Id{1};
         --live_;
         dirty_ = true;
     }
 
     void Compact() {
         if (dirty_) {
-            std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
-            std::erase_if(pending_, [](const Entry& e) { return !e.alive; });
+            std::erase_if(entries_, [](const Entry& e) { return !e.alive(); });
+            std::erase_if(pending_, [](const Entry& e) { return !e.alive(); });
             dirty_ = false;
         }
         if (!pending_.empty()) {

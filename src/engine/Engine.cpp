@@ -377,7 +377,28 @@ void Engine::PaceFrame() {
     // Rounded up: a frame that ended a fraction of a millisecond early would
     // make every 0.1 s wait at 30 fps take four frames instead of three.
     double wait = clock_.SecondsUntilNextFrame();
+    if (wait > 0 && sdlStarted_ && wakeOnPress_ > 0) {
+        WaitForPress(wait);
+        return;
+    }
     if (wait > 0 && sdlStarted_) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+}
+
+void Engine::WaitForPress(double seconds) {
+    // Polled every 2 ms: SDL has no wait for one kind of event, and waking on
+    // every mouse motion would run frames for nothing.
+    constexpr Uint32 kSliceMs = 2;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FINGERDOWN, SDL_FINGERMOTION) > 0 ||
+            SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0)
+            return;
+        const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (left <= 0) return;
+        SDL_Delay(std::min<Uint32>(kSliceMs, static_cast<Uint32>(std::ceil(left * 1000.0))));
+    }
 }
 
 void Engine::RunFrames(int n) {

@@ -82,6 +82,16 @@ public:
     std::uint64_t runId() const { return runId_; }
     RunInstances& instances() { return instances_; }
 
+    // While held (counted), the wait between frames ends as soon as a press
+    // arrives (a finger or mouse button down, a finger moving), so that an
+    // instrument answers within a few milliseconds instead of at the next
+    // frame. The frame cap holds otherwise.
+    void HoldWakeOnPress() { ++wakeOnPress_; }
+    void ReleaseWakeOnPress() {
+        if (wakeOnPress_ > 0) --wakeOnPress_;
+    }
+    bool wakesOnPress() const { return wakeOnPress_ > 0; }
+
     const EngineOptions& options() const { return options_; }
     const Paths& paths() const { return paths_; }
     World& world() { return *world_; }
@@ -140,6 +150,8 @@ private:
     // One frame's work, and the sleep that holds the frame-rate cap after it.
     void StepFrame();
     void PaceFrame();
+    // Waits up to `seconds`, returning early when a press is queued.
+    void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
     SDL_Renderer* OffscreenRenderer();
@@ -168,6 +180,7 @@ private:
     unsigned rendererGeneration_ = 1;
     int width_, height_;
     bool dirty_ = true;
+    int wakeOnPress_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
     bool quit_ = false;

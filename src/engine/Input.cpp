@@ -116,6 +116,7 @@ void Input::BeginFrame() {
     pointerDown_ = false;
     pointerUp_ = false;
     scroll_ = 0;
+    touches_.clear();
 }
 
 void Input::PointerDown(glm::vec2 p) {
@@ -131,28 +132,47 @@ void Input::PointerUp(glm::vec2 p) {
 }
 
 void Input::HandleEvent(const SDL_Event& e, int w, int h) {
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
+        const TouchEvent::Phase phase = e.type == SDL_FINGERDOWN     ? TouchEvent::Phase::Began
+                                        : e.type == SDL_FINGERMOTION ? TouchEvent::Phase::Moved
+                                                                     : TouchEvent::Phase::Ended;
+        touches_.push_back({static_cast<std::int64_t>(e.tfinger.fingerId),
+                            {e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)},
+                            phase,
+                            e.tfinger.timestamp});
+    }
     switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) InjectKey(KeyCodeFromSdl(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP: InjectKey(KeyCodeFromSdl(e.key.keysym.sym), false); break;
+        case SDL_WINDOWEVENT:
+            // A window that loses focus gets no release: let go of the pointer
+            // now, so nothing stays held by a finger that is gone.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerHeld_) {
+                fingerActive_ = false;
+                PointerUp(pointer_);
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse events; the finger path handles them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (fingerActive_) break;  // one touch at a time: a finger holds the pointer
             touch_ = false;
             PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerActive_) break;
             PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerActive_) break;
             pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             break;
         case SDL_MOUSEWHEEL: scroll_ += static_cast<float>(e.wheel.y); break;
         case SDL_FINGERDOWN:
             if (fingerActive_) break;  // one touch at a time
+            if (pointerHeld_ && !touch_) break;  // the mouse holds the pointer
             fingerActive_ = true;
             finger_ = e.tfinger.fingerId;
             touch_ = true;
@@ -200,6 +220,7 @@ bool Input::GetPointerDown() { return Engine::Get().input().pointerDown(); }
 bool Input::GetPointerUp() { return Engine::Get().input().pointerUp(); }
 float Input::scrollDelta() { return Engine::Get().input().scroll(); }
 bool Input::isTouch() { return Engine::Get().input().touch(); }
+const std::vector<TouchEvent>& Input::touchEvents() { return Engine::Get().input().touches(); }
 
 void PushMouseEvent(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -222,6 +243,18 @@ void PushKeyEvent(KeyCode key, bool down) {
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = SdlKeyFromKeyCode(key);
+    SDL_PushEvent(&e);
+}
+
+void PushFingerEvent(Uint32 type, std::int64_t finger, float x, float y, int w, int h) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.timestamp = SDL_GetTicks();
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = static_cast<SDL_FingerID>(finger);
+    e.tfinger.x = w > 0 ? x / static_cast<float>(w) : 0.0f;
+    e.tfinger.y = h > 0 ? y / static_cast<float>(h) : 0.0f;
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
     SDL_PushEvent(&e);
 }
 

@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <bitset>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -42,6 +44,20 @@ std::string KeyCodeName(KeyCode key);
 void PushMouseEvent(Uint32 type, int x, int y);
 // Queues a key press or release of `key` as the keyboard sends it.
 void PushKeyEvent(KeyCode key, bool down);
+// Queues a finger event (SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP) of
+// finger `finger` at window pixel (x, y) of a window `w` x `h` pixels, as a
+// touch screen sends it.
+void PushFingerEvent(Uint32 type, std::int64_t finger, float x, float y, int w, int h);
+
+// One finger's event of this frame. Only widgets made for several fingers
+// at once (a keyboard) read these; everything else follows the one pointer.
+struct TouchEvent {
+    enum class Phase { Began, Moved, Ended };
+    std::int64_t finger = 0;
+    glm::vec2 position{0, 0};  // window pixels, origin top-left
+    Phase phase = Phase::Began;
+    std::uint32_t timestamp = 0;  // SDL ticks (ms) when the device reported it
+};
 
 class Input {
 public:
@@ -57,6 +73,8 @@ public:
     static bool GetPointerUp();    // went up this frame
     static float scrollDelta();    // wheel steps this frame, up positive
     static bool isTouch();         // the current pointer is a finger
+    // Every finger's events of this frame, in the order they came.
+    static const std::vector<TouchEvent>& touchEvents();
 
     // --- state, owned by the engine ---
     void BeginFrame();  // clears the per-frame edges
@@ -76,6 +94,7 @@ public:
     bool pointerUp() const { return pointerUp_; }
     float scroll() const { return scroll_; }
     bool touch() const { return touch_; }
+    const std::vector<TouchEvent>& touches() const { return touches_; }
 
 private:
     static std::size_t Index(KeyCode k) {
@@ -92,6 +111,7 @@ private:
     bool touch_ = false;
     SDL_FingerID finger_ = -1;  // the one touch being followed
     bool fingerActive_ = false;
+    std::vector<TouchEvent> touches_;  // this frame's, every finger
 };
 
 }  // namespace engine

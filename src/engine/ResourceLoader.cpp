@@ -160,6 +160,7 @@ std::shared_ptr<AudioClip> ResourceLoader::LoadAudio(std::string_view path, Audi
     }
     auto clip = AudioClip::Load(device, *file);  // logs when it cannot decode
     if (!clip) return nullptr;
+    clip->path = *normal;
     clips_.emplace(*normal, clip);
     return clip;
 }

@@ -109,7 +109,7 @@ int Clock::BeginFrame() {
         delta_ = 0;  // the first frame has no elapsed time
         lastReal_ = NowSeconds();
     } else if (virtual_) {
-        delta_ = framePeriod();
+        delta_ = held_ ? 0.0 : framePeriod();
     } else {
         double now = NowSeconds();
         delta_ = std::min(now - lastReal_, kMaxFrameDelta);

@@ -48,6 +48,12 @@ public:
     double SecondsUntilNextFrame() const;
 
     bool virtualTime() const { return virtual_; }
+    // A virtual clock can be held: the frames that begin while it is held
+    // take no time (no fixed steps, no scaled or unscaled time). The live
+    // automation runner holds it while it waits for its driver, so game time
+    // moves only with the driver's commands. A real clock ignores it.
+    void SetHeld(bool held) { held_ = held && virtual_; }
+    bool held() const { return held_; }
     float deltaTime() const { return inFixed_ ? static_cast<float>(kFixedStep) : static_cast<float>(delta_ * scale_); }
     float unscaledDeltaTime() const { return static_cast<float>(delta_); }
     double time() const { return inFixed_ ? fixedTime_ : scaledTime_; }
@@ -96,6 +102,7 @@ private:
     int targetFps_ = 30;
     std::uint64_t frame_ = 0;
     bool inFixed_ = false;
+    bool held_ = false;
     std::optional<std::int64_t> wallBaseMs_;
     double wallBaseAt_ = 0;  // realTime_ when the wall clock was set
     std::optional<BootTime> bootBase_;

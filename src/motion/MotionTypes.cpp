@@ -1,5 +1,7 @@
 #include "motion/MotionTypes.h"
 
+#include "motion/AnimatorEvent.h"
+#include "motion/AnimatorSpeed.h"
 #include "motion/CgTransform.h"
 #include "motion/CgTweenFinger.h"
 #include "motion/CgTweenInOutComponent.h"
@@ -63,6 +65,14 @@ void RegisterAll() {
                                                          BindTransform(t, f);
                                                          f.Read("Rotation", t.Rotation);
                                                      });
+    ComponentRegistry::Register<AnimatorEvent>("AnimatorEvent");
+    ComponentRegistry::Register<AniamtorEventExtendsComponent>("AniamtorEventExtendsComponent");
+    ComponentRegistry::Register<AnimatorSpeed>("AnimatorSpeed", [](AnimatorSpeed& a, TemplateFields& f) {
+        f.Read("speedType", a.speedType,
+               {{"Scale", AnimatorSpeed::SpeedType::Scale}, {"FixedTime", AnimatorSpeed::SpeedType::FixedTime}});
+        f.Read("speed", a.speed);
+        f.Read("time", a.time);
+    });
     ComponentRegistry::Register<CgTweenFinger>("CgTweenFinger", [](CgTweenFinger& t, TemplateFields& f) {
         f.Read("from", t.from);
         f.Read("to", t.to);

@@ -314,6 +314,7 @@ void RegisterToolkitComponents() {
         f.Read("loop", a.loop);
         f.Read("snap", a.snap);
         f.Read("ignoreTimeScale", a.ignoreTimeScale);
+        f.Read("speed", a.speed);
     });
     R::Register<Anchor>("Anchor", [](Anchor& a, TemplateFields& f) {
         f.Read("side", a.side, {{"BottomLeft", Anchor::Side::BottomLeft}, {"Left", Anchor::Side::Left},

@@ -56,7 +56,10 @@ void Button::SetState(State s, bool instant) {
         // disabled is plain grey.
         Color tint = (s == State::Normal || s == State::Disabled) ? c : c * normalColor_;
         TweenColor::Begin(w->gameObject(), d, tint);
-        if (auto* sp = dynamic_cast<Sprite*>(w)) {
+        // Without state sprites the sprite is left alone: a game may have set
+        // it since (a song button showing its song).
+        const bool swapsSprites = !hoverSprite.empty() || !pressedSprite.empty() || !disabledSprite.empty();
+        if (auto* sp = swapsSprites ? dynamic_cast<Sprite*>(w) : nullptr) {
             const std::string& name = s == State::Hover ? hoverSprite : s == State::Pressed ? pressedSprite
                                     : s == State::Disabled ? disabledSprite : normalSprite_;
             sp->SetSpriteName(name.empty() ? normalSprite_ : name);

@@ -89,24 +89,50 @@ void SpriteAnimation::ShowFrame() {
     if (snap) sprite->MakePixelPerfect();
 }
 
+float SpriteAnimation::length() {
+    if (framesPerSecond <= 0) return 0;
+    return static_cast<float>(frames().size()) / static_cast<float>(framesPerSecond);
+}
+
+float SpriteAnimation::time() const {
+    if (framesPerSecond <= 0) return 0;
+    return static_cast<float>(index_) / static_cast<float>(framesPerSecond) + elapsed_;
+}
+
+void SpriteAnimation::RaiseEvents(float from, float to) {
+    if (events.empty()) return;
+    // A copy: a handler may add or remove events.
+    const std::vector<AnimationEvent> now = events;
+    for (const AnimationEvent& ev : now)
+        if (ev.time > from && ev.time <= to) onEvent.Invoke(ev);
+}
+
 void SpriteAnimation::Update() {
     if (!playing_ || framesPerSecond <= 0) return;
     const auto& list = frames();
     if (list.size() < 2) return;
-    elapsed_ += ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    const float before = time();
+    elapsed_ += (ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) * speed;
     const float period = 1.0f / static_cast<float>(framesPerSecond);
-    if (elapsed_ < period) return;
+    if (elapsed_ < period) {
+        RaiseEvents(before, time());
+        return;
+    }
     elapsed_ -= period;
     if (elapsed_ > period) elapsed_ = 0;  // a long stall does not replay every frame
     if (index_ + 1 >= static_cast<int>(list.size())) {
         if (!loop) {
             playing_ = false;
+            RaiseEvents(before, length());
             onFinished.Invoke();
             return;
         }
         index_ = 0;
+        RaiseEvents(before, length());
+        RaiseEvents(-1, time());
     } else {
         ++index_;
+        RaiseEvents(before, time());
     }
     ShowFrame();
 }

@@ -2,7 +2,9 @@
 // Plays the sprites of its sprite's atlas whose names start with
 // `namePrefix`, in natural order ("run_2" before "run_10"), at
 // `framesPerSecond`; loops, or stops on the last frame and raises
-// `onFinished`. `snap` sizes the sprite to each frame.
+// `onFinished`. `snap` sizes the sprite to each frame. `speed` scales the
+// playback; `events` are raised through `onEvent` as playback passes their
+// time (seconds into one run through the frames).
 #include <string>
 #include <vector>
 
@@ -10,6 +12,12 @@
 #include "toolkit/Notification.h"
 
 namespace toolkit {
+
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    std::string stringParameter;
+};
 
 class SpriteAnimation : public engine::Component {
 public:
@@ -19,7 +27,15 @@ public:
     bool loop = true;
     bool snap = true;
     bool ignoreTimeScale = true;
+    float speed = 1;
     Notification<> onFinished;
+    std::vector<AnimationEvent> events;
+    Notification<const AnimationEvent&> onEvent;
+
+    // Seconds of one run through the frames at speed 1; 0 without frames.
+    float length();
+    // Seconds into the current run.
+    float time() const;
 
     const std::string& namePrefix() const { return prefix_; }
     void SetNamePrefix(std::string prefix);
@@ -39,6 +55,8 @@ protected:
 
 private:
     void ShowFrame();
+    // Raises the events whose time lies in (from, to].
+    void RaiseEvents(float from, float to);
 
     std::string prefix_;
     std::vector<std::string> frames_;

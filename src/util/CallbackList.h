@@ -45,16 +45,17 @@ public:
     bool Empty() const { return list_.Empty(); }
 
     void Invoke(const Args&... args) {
-        list_.ForEach([&](const Item& c) { (*c.fn_)(args...); });
+        InvokeWhile([] { return true; }, args...);
     }
 
     // As Invoke; `keepGoing()` is asked before each call and false ends the pass.
     template <class KeepGoing>
     void InvokeWhile(KeepGoing&& keepGoing, const Args&... args) {
-        bool going = true;
-        list_.ForEach([&](const Item& c) {
-            if (going) going = keepGoing();
-            if (going) (*c.fn_)(args...);
+        list_.ForEachWhile(std::forward<KeepGoing>(keepGoing), [&](const Item& c) {
+            // The function object stays put behind its shared pointer while
+            // the list grows; the entry `c` may not.
+            const auto* fn = c.fn_.get();
+            (*fn)(args...);
         });
     }
 

@@ -70,7 +70,7 @@ std::optional<std::string> SpriteProblem(long spriteId) {
 
 TEST(References, IdsTheGamesUse) {
   std::vector<Ref> refs;
-  for (int type : {1, 2, 3, 4, 5, 11, 12, 21, 22, 41, 42, 51, 101, 111})
+  for (int type : {1, 2, 3, 4, 5, 11, 12, 21, 22, 41, 42, 51, 101, 111, 112, 113})
     refs.push_back({Id(40100000 + type), Kind::Audio, "sound type " + Id(type)});
   for (int praise : {112, 113}) refs.push_back({Id(40100000 + praise), Kind::Audio, "praise in Cantonese, English"});
   for (long music : {40100000L, 40100201L, 40100202L, 40100203L}) refs.push_back({Id(music), Kind::Audio, "music"});

@@ -83,7 +83,7 @@ TEST_F(AutomationTest, TheDumpListsWindowsByClassAndWhereToTap) {
     EXPECT_EQ(menu["windows"], nlohmann::json::array({"MainScenesWindow"}));
     EXPECT_EQ(fruits["windows"], nlohmann::json::array({"MainScenesWindow", "FruitWindow"}));
     EXPECT_EQ(menu["scene"], "Main");
-    EXPECT_GT(fruits["frame"].get<int>(), menu["frame"].get<int>());
+    EXPECT_GT(fruits["time"].get<double>(), menu["time"].get<double>());
 
     nlohmann::json first;
     for (const auto& o : menu["objects"])

@@ -11,9 +11,11 @@
 #include "ShellFixture.h"
 #include "sound/SoundManager.h"
 #include "ui/overlay/CgLoadingManager.h"
+#include "input/InputControllerToGame.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/root/AllUIManager.h"
 #include "ui/root/MainUIManager.h"
+#include "ui/root/UICatch.h"
 
 namespace {
 
@@ -120,6 +122,24 @@ TEST_F(GameRootTest, PauseFreezesTimeAndReportsItsWallClockLength) {
     EXPECT_FALSE(r->IsStop());
     EXPECT_EQ(r->StopTime(), 0);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameRootTest, TheGameKeysFollowTheRootsPause) {
+    Start();
+    ASSERT_TRUE(InputControllerToGame::exists());
+    InputController* keys = InputControllerToGame::inst().controller.Get();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->Power(), static_cast<EnginePower*>(root()));
+    EXPECT_TRUE(keys->isLocked());
+    // The menu's input mask makes the root uncontrollable, and so the keys.
+    EXPECT_TRUE(root()->IsCannotControl());
+    EXPECT_FALSE(keys->CanRun());
+    UICatch::inst().catchCount = 0;
+    EXPECT_TRUE(keys->CanRun());
+    root()->Stop();
+    EXPECT_FALSE(keys->CanRun());
+    root()->Continue();
+    EXPECT_TRUE(keys->CanRun());
 }
 
 TEST_F(GameRootTest, TheFirstTickRunsOnce) {

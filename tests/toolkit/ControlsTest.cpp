@@ -41,6 +41,29 @@ TEST_F(Controls, ButtonTintsItsStatesAndClicksOnlyWhenInteractable) {
     EXPECT_EQ(s->color(), b->disabledColor);
 }
 
+// A button without state sprites keeps the sprite its game set after it
+// woke (a song button showing its song); one with state sprites swaps them.
+TEST_F(Controls, AButtonSwapsOnlyTheSpritesItWasGiven) {
+    Sprite* plain = Box("Song", top, {-200, 0}, 100, 50, Color{1, 1, 1, 1});
+    plain->gameObject().AddComponent<Button>();
+    plain->SetSpriteName("s2");
+    Sprite* swapping = Box("Swap", top, {200, 0}, 100, 50, Color{1, 1, 1, 1});
+    auto* b = swapping->gameObject().AddComponent<Button>();
+    b->hoverSprite = "lit";
+    swapping->SetSpriteName("base");
+    for (Sprite* s : {plain, swapping}) {
+        const glm::vec2 at = s == plain ? Screen(-200, 0) : Screen(200, 0);
+        pointer.Move(at);
+        pointer.Run(e);
+        e.RunFrames(2);
+        pointer.Move(Screen(0, 300));
+        pointer.Run(e);
+        e.RunFrames(2);
+    }
+    EXPECT_EQ(plain->spriteName(), "s2") << "hover and back leave it as the game set it";
+    EXPECT_EQ(swapping->spriteName(), "white") << "back to the sprite it had when it woke";
+}
+
 // Freeing a hovered button calls its OnDisable, which tweens it back to
 // normal and so adds tween components to the object being freed (a voice
 // button left hovered when the app quits).

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "input/InputControllerToGame.h"
 #include "shell/root/GameEntry.h"
 #include "shell/status/StatusManagerBase.h"
 #include "sound/SoundManager.h"
@@ -72,8 +73,8 @@ void Game::OpenOutLog() {
 void Game::InitUI() {
     AppUI::Init();
     // The UI camera follows one touch at a time already; nothing to switch.
-    // The game-input controller (InputControllerToGame) takes the root as
-    // its pause owner once the keyboard and joystick input joins the build.
+    // The game-input controller works only while the root runs.
+    InputControllerToGame::inst().SetPower(this);
 }
 
 void Game::ResetUIDepth() { AppUI::ResetDepths(); }

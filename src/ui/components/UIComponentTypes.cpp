@@ -11,6 +11,7 @@
 #include "ui/components/feedback/CgUIFlashComponent.h"
 #include "ui/components/feedback/CgUILanguageText.h"
 #include "ui/components/feedback/CgUISeComponent.h"
+#include "ui/components/drag/DragTypes.h"
 #include "ui/components/list/CgListItem.h"
 #include "ui/components/report/ReportTypes.h"
 
@@ -156,5 +157,6 @@ void UIComponentTypes::Register() {
     RegisterLists();
     RegisterBars();
     RegisterFeedback();
+    RegisterDragTypes();
     RegisterReportTypes();
 }

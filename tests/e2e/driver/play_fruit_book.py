@@ -21,14 +21,14 @@ ANSWER_TIMEOUT = 120  # seconds; a safety bound, not a measurement
 class Playroom:
     """One running program; `send` writes a command and returns its answer."""
 
-    def __init__(self, program, resources, workdir, seed=7):
+    def __init__(self, program, resources, workdir, seed=7, options=()):
         self.workdir = workdir
         self.count = 0
         self.proc = subprocess.Popen(
             [program, "--headless", "--virtual-time", "--seed", str(seed),
              "--clock", "2026-03-01 09:00:00",
              "--data-dir", os.path.join(workdir, "data"), "--resources", resources,
-             "--script", "-"],
+             "--script", "-", *options],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=open(os.path.join(workdir, "log.txt"), "wb"), cwd=workdir)
         self.out = self.proc.stdout.fileno()
@@ -135,4 +135,5 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    # Absolute: the program runs in its own folder.
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))

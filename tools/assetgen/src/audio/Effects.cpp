@@ -172,22 +172,4 @@ int ScaleSemitone(int note) {
   return semis[note - 1];
 }
 
-Pcm RenderPianoNote(int note) {
-  double freq = MidiToHz(60 + ScaleSemitone(note));
-  Pcm p = Blank(1.8);
-  AddNote(p.samples, kRate, 0, PianoInstrument(freq), freq, 1.6, 1.0, false, 100 + static_cast<uint32_t>(note));
-  Normalise(p, 0.85f);
-  FadeEdges(p, 0.0, 0.25);
-  return p;
-}
-
-Pcm RenderXylophoneNote(int key) {
-  double freq = MidiToHz(72 + ScaleSemitone(key));
-  Pcm p = Blank(1.0);
-  AddNote(p.samples, kRate, 0, MalletInstrument(), freq, 0.9, 1.0, false, 200 + static_cast<uint32_t>(key));
-  Normalise(p, 0.85f);
-  FadeEdges(p, 0.0, 0.15);
-  return p;
-}
-
 }  // namespace assetgen
