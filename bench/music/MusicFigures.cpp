@@ -8,7 +8,8 @@
 //   press_to_output_ms_median / _max: that plus one buffer playing out
 //     (target: under 30 ms)
 //   memory_growth_mb_piano / _xylophone: resident growth over 20
-//     open-play-close cycles, 2nd to 20th (target: under 2 MB)
+//     open-play-close cycles, 5th to 20th, without the ads (target: under
+//     2 MB); _with_ads: the same with the shipped ads showing
 // Runs with the sound device SDL_AUDIODRIVER names (default: disk, writing
 // to /dev/null at the device's own pace) and a dummy video driver.
 #include <SDL.h>
@@ -30,6 +31,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "shell/ShellServices.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -74,9 +76,12 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
-double MemoryGrowth(int gameType) {
+// With `ads` the app runs as shipped (banners, interstitials); without, the
+// shell's do-nothing services stand in, so the growth is the instrument's own.
+double MemoryGrowth(int gameType, bool ads) {
     musicbench::MusicSession s(musicbench::FreshDataDir("memory"), true);
     if (!s.ok()) return -1;
+    if (!ads) ShellServices::Install(nullptr);
     std::vector<double> rss;
     for (int cycle = 0; cycle < 20; ++cycle) {
         PianoPlayWindow* w = s.Open(gameType);
@@ -93,8 +98,11 @@ double MemoryGrowth(int gameType) {
         s.DismissInterstitial();
         rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
     }
-    for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "game %d cycle %zu rss %.1f MB\n", gameType, i + 1, rss[i]);
-    return rss[19] - rss[1];
+    for (std::size_t i = 0; i < rss.size(); ++i)
+        std::fprintf(stderr, "game %d%s cycle %zu rss %.1f MB\n", gameType, ads ? " (ads)" : "", i + 1, rss[i]);
+    // Cycles 1 to 5 choose each song once (its name, its dots): what they
+    // load stays for the run. Growth counts from there.
+    return rss[19] - rss[4];
 }
 
 }  // namespace
@@ -105,8 +113,14 @@ int main() {
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
 
-    std::printf("memory_growth_mb_piano %.2f\n", MemoryGrowth(13));
-    std::printf("memory_growth_mb_xylophone %.2f\n", MemoryGrowth(14));
+    // A first run settles the allocator's high-water mark and the process's
+    // shared caches (fonts, glyphs, decoded clips), which are not the
+    // instruments' growth.
+    MemoryGrowth(13, true);
+    std::printf("memory_growth_mb_piano %.2f\n", MemoryGrowth(13, false));
+    std::printf("memory_growth_mb_xylophone %.2f\n", MemoryGrowth(14, false));
+    std::printf("memory_growth_mb_piano_with_ads %.2f\n", MemoryGrowth(13, true));
+    std::printf("memory_growth_mb_xylophone_with_ads %.2f\n", MemoryGrowth(14, true));
 
     musicbench::MusicSession s(musicbench::FreshDataDir("latency"), false);
     if (!s.ok()) {

@@ -1,7 +1,8 @@
 // Memory over 20 open-play-close cycles of each number-answer game: open
 // from the launcher, eight right answers through the buttons, return from
-// the result window. Prints "key value" lines: growth_mb_<game> (resident,
-// 2nd to 20th cycle, with the target), peak_mb.
+// the result window. Prints "key value" lines: warmup_mb_<game> (resident,
+// over one play before the cycles), growth_mb_<game> (resident, 2nd to 20th
+// cycle, with the target), peak_mb.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -37,24 +38,31 @@ int main(int argc, char** argv) {
         const char* name;
         int type;
     };
-    int failures = 0;
     for (const Game g : {Game{"candies", 12}, Game{"fingers", 6}, Game{"addition", 9}, Game{"subtraction", 10}}) {
+        // One play first fills what the game keeps for the run (number
+        // words, label glyphs, the ad card's pictures); it is reported apart.
+        const double before = static_cast<double>(StatusKb("VmRSS")) / 1024.0;
         std::vector<double> rss;
-        for (int cycle = 0; cycle < 20; ++cycle) {
+        for (int cycle = 0; cycle <= 20; ++cycle) {
             NumberAnswerWindow* w = session.Open(g.type);
             if (!w) {
                 std::fprintf(stderr, "%s did not open\n", g.name);
                 return 1;
             }
-            session.PlayToTheEndAndReturn(w);
-            if (WindowManager::inst().top() != MainScenesWindow::inst()) ++failures;
-            rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
+            if (!session.PlayToTheEndAndReturn(w) || WindowManager::inst().top() != MainScenesWindow::inst()) {
+                Window* top = WindowManager::inst().top();
+                std::fprintf(stderr, "%s cycle %d did not end on the menu (on top: %s)\n", g.name, cycle,
+                             top ? top->gameObject().name().c_str() : "nothing");
+                return 1;
+            }
+            const double now = static_cast<double>(StatusKb("VmRSS")) / 1024.0;
+            if (cycle == 0) std::printf("warmup_mb_%s %.2f\n", g.name, now - before);
+            else rss.push_back(now);
         }
         const double growth = rss[19] - rss[1];
         std::printf("growth_mb_%s %.2f target <2 %s\n", g.name, growth, growth < 2.0 ? "ok" : "OVER");
         for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "%s cycle %zu rss %.1f MB\n", g.name, i + 1, rss[i]);
     }
     std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
-    if (failures) std::fprintf(stderr, "%d cycles did not end on the menu\n", failures);
-    return failures ? 1 : 0;
+    return 0;
 }

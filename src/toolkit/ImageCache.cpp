@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Texture.h"
 
@@ -92,7 +93,8 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
         if (image) image->name = source->name + (stretch ? " (stretched)" : " (tinted)");
     }
     if (image) {
-        Entry& e = entries_[key] = {source, image, AnalysePixels(*image, {0, 0, w, h}), frame_};
+        Entry& e = entries_[key] = {source, image, AnalysePixels(*image, {0, 0, w, h}), frame_,
+                                    static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4};
         if (info) *info = e.info;
         ++made_;
     }
@@ -101,11 +103,24 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
 
 void ImageCache::EndFrame() {
     ++frame_;
+    std::size_t bytes = 0;
+    std::vector<std::map<Key, Entry>::iterator> unused;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastFrame > 2 || it->second.source.expired())
+        if (it->second.source.expired()) {
             it = entries_.erase(it);
-        else
-            ++it;
+            continue;
+        }
+        bytes += it->second.bytes;
+        if (frame_ - it->second.lastFrame > 2) unused.push_back(it);
+        ++it;
+    }
+    if (bytes <= kKeepBytes) return;
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : unused) {
+        if (bytes <= kKeepBytes) break;
+        bytes -= it->second.bytes;
+        entries_.erase(it);
     }
 }
 

@@ -3,7 +3,10 @@
 // pixel for pixel every frame. SDL's software renderer stretches, tints
 // (colour or alpha modulation) and blends per pixel in slow generic loops,
 // 6 to 9 times the cost of a plain blended copy; a copy prepared here is
-// drawn with neither. Entries not used by the last two frames are dropped.
+// drawn with neither. Copies the last two frames did not use are kept while
+// all copies fit kKeepBytes (the least recently used go first), so a window
+// opened again, or a screen drawn at a new scale and back, does not stretch
+// every picture anew; a copy whose source is gone is dropped at once.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -23,6 +26,7 @@ namespace toolkit {
 class ImageCache {
 public:
     static constexpr int kMaxSide = 8192;
+    static constexpr std::size_t kKeepBytes = 8u << 20;
 
     // The image part `src` stretched to w x h (smooth when `smooth`) with
     // every pixel multiplied by `tint` (255 each: unchanged), or nullptr
@@ -30,7 +34,8 @@ public:
     // `info`, when given, receives what the copy's pixels allow (PixelInfo).
     std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Texture>& source, const SDL_Rect& src, int w,
                                          int h, bool smooth, SDL_Color tint, PixelInfo* info = nullptr);
-    // After a frame: forgets what the last two frames did not use.
+    // After a frame: forgets copies of released sources, and unused copies
+    // past the budget.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
     // Copies made since the cache was created.
@@ -43,6 +48,7 @@ private:
         std::shared_ptr<engine::Texture> image;
         PixelInfo info;
         std::uint64_t lastFrame;
+        std::size_t bytes;
     };
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
