@@ -96,7 +96,6 @@ public:
 
 private:
     ParentCenterManager();
-    friend struct std::default_delete<ParentCenterManager>;
     void BuildStatistics();
     void ApplyStatusRules();
     void SetStatus(Status s, bool announce = true);
