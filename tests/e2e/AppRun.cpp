@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/Options.h"
+#include "engine/Log.h"
 
 namespace e2e {
 
@@ -36,6 +39,15 @@ int AppRun::RunFile(const std::filesystem::path& script) {
     const int code = app_->Run();
     if (app_->script()->failed()) ADD_FAILURE() << app_->script()->error();
     return code;
+}
+
+std::filesystem::path EnterScreensDir() {
+    const char* out = std::getenv("ACORN_SCREENS_DIR");
+    if (!out || !*out) return {};
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    std::filesystem::create_directories(out);
+    std::filesystem::current_path(out);
+    return out;
 }
 
 }  // namespace e2e

@@ -14,6 +14,11 @@
 
 namespace e2e {
 
+// The folder scripts/screens asks pictures for (ACORN_SCREENS_DIR), made and
+// entered, with the log quietened to warnings; empty when none was asked for
+// (the test then skips).
+std::filesystem::path EnterScreensDir();
+
 class AppRun {
 public:
     // `moreOptions` follow the defaults on the command line (a later

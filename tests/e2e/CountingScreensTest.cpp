@@ -13,11 +13,8 @@
 namespace {
 
 TEST(Screens, CountingGames) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens-counting"};
     e2e::AppRun run(data.path());
     // Straight to a game: these pictures are of the games, not of the menu.

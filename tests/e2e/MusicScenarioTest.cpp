@@ -53,11 +53,8 @@ TEST_F(MusicScenarioTest, TheXylophonePlaysASongToTheResultWindow) {
 
 // The pictures of scripts/screens for the instruments.
 TEST(Screens, ShootMusic) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens-music"};
     e2e::AppRun run(data.path());
     EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/music.txt"), 0);

@@ -15,11 +15,8 @@
 namespace {
 
 TEST(Screens, NumberGames) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens"};
     e2e::AppRun run(data.path());
     run.SetUp([](app::ScriptRunner& runner) { e2e::AddNumberPlayCommands(runner); });

@@ -20,11 +20,8 @@
 namespace {
 
 TEST(Screens, Shoot) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens"};
     e2e::AppRun run(data.path());
     // The fruit book has no result of its own: show the result window over it.
@@ -42,11 +39,8 @@ TEST(Screens, Shoot) {
 
 // The picture games mid-play and the shape chess end message.
 TEST(Screens, ShootPictures) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens-pictures"};
     e2e::AppRun run(data.path());
     EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/screens/pictures.txt"), 0);
@@ -57,11 +51,8 @@ TEST(Screens, ShootPictures) {
 // The parent center's windows. The rest, sleep and warning are called up
 // as the parent center's status would (their timing is the scenarios' part).
 TEST(Screens, ParentCenter) {
-    const char* out = std::getenv("ACORN_SCREENS_DIR");
-    if (!out || !*out) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
-    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    std::filesystem::create_directories(out);
-    std::filesystem::current_path(out);
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
     testsupport::TempDir data{"acorn-screens"};
     {
     e2e::AppRun run(data.path());
