@@ -127,9 +127,8 @@ bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
         exitCode_ = kExitMissingFile;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadText(ss.str(), file.string());
+    // Bounded: a line past the limit ends the reading (and the run).
+    return LoadText(ReadScriptText(in, kMaxLineBytes), file.string());
 }
 
 std::string ScriptRunner::ParseLine(const std::string& line, int number, std::optional<ScriptCommand>& out) const {
