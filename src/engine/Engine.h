@@ -106,6 +106,10 @@ public:
 
     // Screen in pixels (the window's drawable size, or the offscreen size).
     std::pair<int, int> screenSize() const;
+    // The first size and every later one are fitted, shape kept, into what
+    // the display offers (headless: kMaxHeadlessWidth x kMaxHeadlessHeight);
+    // a size that had to shrink is logged.
+    static constexpr int kMaxHeadlessWidth = 7680, kMaxHeadlessHeight = 4320;
     void SetWindowSize(int w, int h);
     void ToggleFullscreen();
     SDL_Window* window() const { return window_; }
@@ -156,6 +160,7 @@ private:
     bool CreateWindowAndRenderer();
     SDL_Renderer* OffscreenRenderer();
     void DropOffscreen();
+    std::pair<int, int> FitToDisplay(int w, int h) const;
 
     EngineOptions options_;
     std::uint64_t runId_;
