@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ struct EngineOptions {
     bool requireResources = false;  // the app fails to start without its resources root
     int targetFrameRate = 30;
     std::string title = "Acorn Playroom";
+    // Images declaring more pixels than this are refused before decoding.
+    std::uint64_t maxImagePixels = std::uint64_t{4096} * 4096;
 };
 
 // Points in a frame where layers above the engine can hook in.
