@@ -264,7 +264,7 @@
                           "name": "mark5",
                           "active": false,
                           "layer": 5,
-                          "position": [-139.2, -18.0],
+                          "position": [-129.9, -11.9],
                           "components": [
                             {"Sprite": {"atlas": "Common", "sprite": "cuo", "width": 64, "height": 64, "depth": 8}}
                           ]
@@ -468,7 +468,7 @@
                           "name": "mark5",
                           "active": false,
                           "layer": 5,
-                          "position": [-139.2, -18.0],
+                          "position": [-129.9, -11.9],
                           "components": [
                             {"Sprite": {"atlas": "Common", "sprite": "cuo", "width": 64, "height": 64, "depth": 8}}
                           ]
