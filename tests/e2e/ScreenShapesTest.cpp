@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -14,6 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/ads/AdsManager.h"
+#include "shell/PlatformTool.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
 #include "support/TempDir.h"
 #include "toolkit/Automation.h"
 #include "toolkit/UICamera.h"
@@ -121,6 +125,20 @@ void AddShapeCommands(app::ScriptRunner& runner, bool bannerOn) {
         else if (checked == 0)
             ctx.Fail("no controls below " + prefix);
     });
+    // Opens a game as the menu's tile does, and checks the game window's controls.
+    runner.RegisterCommand("open-game", 1, 1, [](app::ScriptRunner::Context& ctx) {
+        PlatformTool::JumpToGame(std::stoi(ctx.command.args[0]));
+    });
+    runner.RegisterCommand("expect-game-controls-on-screen", 0, 0, [](app::ScriptRunner::Context& ctx) {
+        Window* game = WindowManager::inst().top();
+        if (!game || !game->DisplayObject) return ctx.Fail("no game window");
+        int checked = 0;
+        const std::string prefix = app::SceneDump::PathOf(*game->DisplayObject);
+        if (std::string bad = ControlsOffScreen(ctx, prefix, &checked); !bad.empty())
+            ctx.Fail("controls not on screen below " + prefix + ":" + bad);
+        else if (checked == 0)
+            ctx.Fail("no controls below " + prefix);
+    });
     runner.RegisterCommand("expect-toggle", 2, 2, [](app::ScriptRunner::Context& ctx) {
         const Json dump = ctx.runner.sceneDump().Dump(ctx.engine.world());
         const Json* o = DumpedObject(dump, ctx.command.args[0]);
@@ -164,6 +182,21 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndAnswersATap) {
     run.SetUp([bannerOn](app::ScriptRunner& r) { AddShapeCommands(r, bannerOn); });
     EXPECT_EQ(run.RunFile(std::filesystem::path(ACORN_SOURCE_DIR) / "tests/e2e/shapes/every_shape.txt"), 0)
         << shape.name << (bannerOn ? " with" : " without") << " the banner";
+}
+
+// Each of the fifteen games, opened from the menu, on each shape.
+TEST_P(ScreenShapesTest, EveryGameKeepsItsControlsOnScreen) {
+    const auto [shape, bannerOn] = GetParam();
+    std::ostringstream script;
+    script << "wait 0.6\n";
+    for (int game = 0; game < 15; ++game)
+        script << "open-game " << game << "\nwait 0.8\nbanner\nexpect-game-controls-on-screen\n";
+    script << "quit\n";
+    const auto file = data.path() / "games.txt";
+    std::ofstream(file) << script.str();
+    AppRun run(data.path(), {"--window", std::to_string(shape.width) + "x" + std::to_string(shape.height)});
+    run.SetUp([bannerOn](app::ScriptRunner& r) { AddShapeCommands(r, bannerOn); });
+    EXPECT_EQ(run.RunFile(file), 0) << shape.name << (bannerOn ? " with" : " without") << " the banner";
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<std::tuple<Shape, bool>>& info) {
