@@ -2,6 +2,7 @@
 // bottom band, and the letterbox of a portrait window.
 #include "ToolkitTestSupport.h"
 #include "toolkit/Anchor.h"
+#include "toolkit/ImageCache.h"
 #include "toolkit/Letterbox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/UICamera.h"
@@ -103,6 +104,34 @@ TEST_F(ShapeTest, APortraitWindowLetterboxesAndTheBarsTakeTheTaps) {
     EXPECT_FALSE(bars->top.Get()->gameObject().activeSelf());
     EXPECT_FALSE(bars->bottom.Get()->gameObject().activeSelf());
     EXPECT_EQ(hitAt(640, 5), "Under");
+}
+
+TEST(ImageCacheBudget, TheMenuAndAGameWithAndWithoutTheBandStayStretched) {
+    testsupport::TestEngine e{{.sdl = true}};
+    // Four full-screen pictures: each screen at the scale with the band and without.
+    auto picture = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, 0xff336699);
+        return engine::Texture::FromSurface(s);
+    };
+    auto menu = picture(), game = picture();
+    const SDL_Rect whole{0, 0, 1280, 720};
+    const SDL_Color plain{255, 255, 255, 255};
+    auto session = [&](std::size_t budget) {
+        toolkit::ImageCache cache;
+        for (int round = 0; round < 5; ++round) {
+            for (int h : {720 + 2, 640}) {  // a screen stretched a little, and with the band
+                for (auto& screen : {menu, game}) {
+                    EXPECT_NE(cache.Get(screen, whole, 1280, h, true, plain), nullptr);
+                    for (int frame = 0; frame < 4; ++frame) cache.EndFrame(budget);
+                }
+            }
+        }
+        return cache.made();
+    };
+    EXPECT_EQ(session(toolkit::ImageCache::KeepBytesFor(1280, 720)), 4u) << "each stretched once";
+    EXPECT_GT(session(toolkit::ImageCache::kKeepBytes), 4u) << "a budget for two pictures stretches again and again";
+    EXPECT_EQ(toolkit::ImageCache::KeepBytesFor(16, 16), toolkit::ImageCache::kKeepBytes);
 }
 
 }  // namespace
