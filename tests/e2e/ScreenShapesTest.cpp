@@ -199,6 +199,35 @@ TEST_P(ScreenShapesTest, EveryGameKeepsItsControlsOnScreen) {
     EXPECT_EQ(run.RunFile(file), 0) << shape.name << (bannerOn ? " with" : " without") << " the banner";
 }
 
+// Pictures of the shell on a 4:3, a 21:9 and a portrait screen, for
+// scripts/screens.
+TEST(Screens, ShootShapes) {
+    const std::filesystem::path out = e2e::EnterScreensDir();
+    if (out.empty()) GTEST_SKIP() << "set ACORN_SCREENS_DIR to write the screens";
+    const char* shots[] = {"loading", "menu", "fruit_list", "fruit_detail", "exit_box", "parent_gate"};
+    for (const char* size : {"1024x768", "2560x1080", "720x1280"}) {
+        testsupport::TempDir data{"acorn-screens-shapes"};
+        const std::string at = std::string("shape_") + size + "_";
+        std::ostringstream script;
+        script << "frames 2\nscreenshot " << at << "loading.png\nwait 0.6\nscreenshot " << at << "menu.png\n"
+               << "tap \"AllUI/Windows/mainScene/listObj/Scroll View/Grid/0\"\nwait 0.5\n"
+               << "screenshot " << at << "fruit_list.png\n"
+               << "tap \"AllUI/Windows/FruitsWindow/list/Scroll View/Grid/0\"\nwait 0.5\n"
+               << "screenshot " << at << "fruit_detail.png\n"
+               << "tap AllUI/Windows/fruitshowwindow/closeBtn\nwait 0.3\nkey Escape\nwait 0.5\n"
+               << "screenshot " << at << "exit_box.png\n"
+               << "tap \"AllUI/MessageBox/MessageBox/HasBtnWidget/Box/Btn2\"\nwait 0.3\n"
+               << "tap AllUI/Windows/FruitsWindow/closeBtn\nwait 0.6\n"
+               << "tap AllUI/Windows/mainScene/mainParent/setBtn\nwait 0.5\n"
+               << "screenshot " << at << "parent_gate.png\nquit\n";
+        const auto file = data.path() / "shapes.txt";
+        std::ofstream(file) << script.str();
+        e2e::AppRun run(data.path(), {"--window", size});
+        EXPECT_EQ(run.RunFile(file), 0) << size;
+        for (const char* name : shots) EXPECT_TRUE(std::filesystem::exists(at + name + ".png")) << at << name;
+    }
+}
+
 std::string ShapeName(const ::testing::TestParamInfo<std::tuple<Shape, bool>>& info) {
     const auto& [shape, bannerOn] = info.param;
     return std::to_string(shape.width) + "x" + std::to_string(shape.height) + (bannerOn ? "Banner" : "NoBanner");
