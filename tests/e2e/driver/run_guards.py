@@ -48,6 +48,22 @@ def wait_for_line(log, text, proc):
     raise RuntimeError("no %r in %s" % (text, log))
 
 
+def wait_for_lock(proc):
+    """Waits until `proc` holds a lock (the system's list of locks shows it;
+    taking the lock to test it could make the first run think it second)."""
+    deadline = time.monotonic() + BOUND
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise RuntimeError("the first run ended (%s) before it held its folder" % proc.returncode)
+        with open("/proc/locks") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) > 4 and fields[1] == "FLOCK" and fields[4] == str(proc.pid):
+                    return
+        time.sleep(0.05)
+    raise RuntimeError("the first run took no lock")
+
+
 def finish(proc, how=signal.SIGTERM):
     if proc.poll() is None:
         proc.send_signal(how)
@@ -65,8 +81,7 @@ def one_copy(program, resources, work):
     # --frames bounds the first run even if nothing below ends it.
     first = start(program, resources, data, first_log, "--frames", "3000")
     try:
-        wait_for_line(first_log, "seed", first)
-        time.sleep(0.5)  # well into its frames
+        wait_for_lock(first)
         second_log = os.path.join(work, "second.txt")
         second = start(program, resources, data, second_log, "--frames", "3000")
         try:
