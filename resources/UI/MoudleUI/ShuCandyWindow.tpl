@@ -78,7 +78,8 @@
                   "components": [
                     {"Sprite": {"atlas": "Candy", "sprite": "1", "width": 140, "height": 140, "depth": 6}},
                     {"BoxCollider": {"size": [158, 158, 1]}},
-                    {"CgListItem": {}}
+                    {"CgListItem": {}},
+                    {"Button": {"pressedScale": [0.92, 0.92, 1]}}
                   ],
                   "children": [
                     {
