@@ -166,6 +166,11 @@ PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
     return AnalysePixels(*texture.Surface(), r);
 }
 
+const PixelInfo& WholeImageInfo(const engine::Texture& texture) {
+    return texture.Derived<PixelInfo>(
+        [](const engine::Texture& t) { return AnalysePixels(t, {0, 0, t.Width(), t.Height()}); });
+}
+
 PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     PixelInfo info;
     // 64-bit sums and offsets: a large image's byte offsets pass what an int holds.
