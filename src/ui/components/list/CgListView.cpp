@@ -298,8 +298,8 @@ void CgListView::refresh(bool clearSelected) {
                 item->displayData(item->Data);
             }
         }
-        if (_grid) _grid->Reposition();
-        if (_view) _view->ResetPosition();  // moves, and so rebinds
+        if (_view) _view->ResetPosition();  // a move rebinds; an unmoved view is rebound here
+        Rebind();
         return;
     }
     for (std::size_t k = _items_go.size(); k-- > 0;)
