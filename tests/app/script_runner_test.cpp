@@ -195,6 +195,13 @@ TEST_F(LiveRunner, AThousandFramesAreAThousandAnswersInOrder) {
     EXPECT_TRUE(finished) << "the end of the input ends the run";
 }
 
+TEST_F(LiveRunner, TheInputMayStartWithAByteOrderMark) {
+    EXPECT_EQ(RunLive("\xEF\xBB\xBFkey Escape\n\xEF\xBB\xBFkey Escape\n"), 3);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"ok 1", "error 2: unknown command '\xEF\xBB\xBFkey'"}))
+        << "only at the start";
+    EXPECT_EQ(probe->escapes, 1);
+}
+
 TEST_F(LiveRunner, AnAnswerComesWhenTheCommandHasCompleted) {
     EXPECT_EQ(RunLive("wait 0.5\nkey Escape\nframes 3\nwait 0\n"), 0);
     ASSERT_EQ(Lines(), (std::vector<std::string>{"ok 1", "ok 2", "ok 3", "ok 4"}));
