@@ -341,6 +341,9 @@ void Engine::RunFrame() {
 
 void Engine::StepFrame() {
     if (!started_) Start();
+    // The last frames' saved settings go to the disk now, so that the frame
+    // which saved them did not wait for it.
+    if (prefs_) prefs_->Sync();
     int fixedSteps = clock_.BeginFrame();
     SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
     input_.BeginFrame();
