@@ -3,7 +3,8 @@
 // one mixer channel. Without a device (headless, or no sound card) everything
 // runs silently but keeps time: clips still know their length and players
 // still stop when a clip has played through. Main thread only; SDL_mixer's
-// audio thread touches nothing of ours.
+// audio thread touches nothing of ours but the device's output limiter,
+// which nothing else touches, and two counters it publishes atomically.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
