@@ -56,6 +56,11 @@ int NumberGameTools::TryAgainVoiceId(SE_TYPE sType, int which) {
     return 40100131 + LanguageIndex(sType) + 3 * Kind(which, kTryAgainKinds);
 }
 
+void NumberGameTools::PlayTryAgain(SE_TYPE sType) {
+    SoundManager& sound = SoundManager::inst();
+    sound.PlaySe(TryAgainVoiceId(sType, sound.tryAgainTurn++ % kTryAgainKinds));
+}
+
 int NumberGameTools::PromptVoiceId(SE_TYPE sType, int gameType) {
     return 40710000 + 10000 * LanguageIndex(sType) + gameType;
 }

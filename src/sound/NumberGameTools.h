@@ -34,6 +34,8 @@ public:
     // from 40100131.
     static constexpr int kTryAgainKinds = 3;
     static int TryAgainVoiceId(SE_TYPE sType, int which = 0);
+    // Says try again after a wrong answer, the three ways in turn.
+    static void PlayTryAgain(SE_TYPE sType);
     // A game's spoken prompt: 40710000 + game type in Mandarin, 40720000 +
     // type in Cantonese, 40730000 + type in English.
     static int PromptVoiceId(SE_TYPE sType, int gameType);

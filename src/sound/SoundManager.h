@@ -101,6 +101,8 @@ public:
     bool isPlaying() const { return isPlaying_; }
     float volum = 1.0f;
     float volumBGM = 1.0f;
+    // Which of the try-again voices comes next (NumberGameTools).
+    int tryAgainTurn = 0;
 
     // The cached voice of an asset id, loading it on first use (a failed
     // load is cached as a voice without clip and not retried).
