@@ -22,7 +22,8 @@
           "layer": 5,
           "position": [-318, 300],
           "components": [
-            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 91, "height": 100, "depth": 5}}
+            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 91, "height": 100, "depth": 5}},
+            {"Anchor": {"side": "Top", "pixelOffset": [-318, -60]}}
           ]
         },
         {
@@ -30,7 +31,8 @@
           "layer": 5,
           "position": [0, 292],
           "components": [
-            {"Sprite": {"atlas": "Common", "sprite": "title_ribbon", "width": 500, "height": 112, "depth": 3, "type": "Sliced"}}
+            {"Sprite": {"atlas": "Common", "sprite": "title_ribbon", "width": 500, "height": 112, "depth": 3, "type": "Sliced"}},
+            {"Anchor": {"side": "Top", "pixelOffset": [0, -68]}}
           ],
           "children": [
             {
@@ -49,6 +51,7 @@
           "position": [-560, 288],
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_parent", "width": 112, "height": 112, "depth": 5}},
+            {"Anchor": {"side": "TopLeft", "pixelOffset": [80, -72]}},
             {"BoxCollider": {"size": [112, 112, 1]}},
             {"Button": {"pressedScale": [0.9, 0.9, 1]}}
           ]
@@ -59,6 +62,7 @@
           "position": [560, 288],
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_music_off", "width": 112, "height": 112, "depth": 5}},
+            {"Anchor": {"side": "TopRight", "pixelOffset": [-80, -72]}},
             {"BoxCollider": {"size": [112, 112, 1]}},
             {"Toggle": {"activeSprite": {"ref": "mainParent/bgmToggle/on", "component": "Sprite"}, "startsActive": true, "instantTween": true}},
             {"Button": {"pressedScale": [0.9, 0.9, 1]}}
