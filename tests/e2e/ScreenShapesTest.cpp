@@ -92,6 +92,8 @@ std::string ControlsOffScreen(app::ScriptRunner::Context& ctx, const std::string
             bad << "\n  " << path << ": " << x << "," << y << " " << rw << "x" << rh << " outside " << w << "x" << h;
             continue;
         }
+        // A switched-off button (an arrow at the end of its list) takes no tap.
+        if (const Json* b = Component(o, "Button"); b && !b->value("enabled", true)) continue;
         engine::GameObject* go = toolkit::FindByPath(ctx.engine.world(), path);
         auto hit = toolkit::UICamera::Raycast({x + rw * 0.5f, y + rh * 0.5f});
         if (!go || !hit || !hit->object || !(hit->object == go || hit->object->IsChildOf(go)))
