@@ -26,6 +26,8 @@ std::string ReadScriptText(std::istream& in, std::size_t maxLineBytes) {
         const std::size_t n = static_cast<std::size_t>(in.gcount());
         const std::size_t at = text.size();
         text.append(buf, n);
+        // A byte-order mark is not part of the first line.
+        if (at == 0 && text.starts_with("\xEF\xBB\xBF")) lineStart = 3;
         for (std::size_t i = at; i < text.size(); ++i) {
             if (text[i] == '\n') {
                 lineStart = i + 1;

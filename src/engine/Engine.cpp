@@ -132,7 +132,7 @@ bool Engine::Start() {
     prefs_ = std::make_unique<PrefsStore>(paths_.persistentData / "prefs.sqlite3");
     web_ = std::make_unique<WebClient>();
     audio_ = std::make_unique<AudioDevice>();
-    audio_->Open(/*silent=*/options_.headless || !sdlStarted_);
+    audio_->Open(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
     dirty_ = true;
     return true;
