@@ -31,7 +31,7 @@ std::string ReadScriptText(std::istream& in, std::size_t maxLineBytes) {
         for (std::size_t i = at; i < text.size(); ++i) {
             if (text[i] == '\n') {
                 lineStart = i + 1;
-            } else if (i - lineStart > maxLineBytes) {  // one more than the limit, besides a '\r'
+            } else if (i >= lineStart && i - lineStart > maxLineBytes) {  // one more than the limit, besides a '\r'
                 text.resize(i + 1);
                 return text;
             }

@@ -108,11 +108,12 @@ TEST_F(Runner, ScriptFileLinesAreCappedAt64KiB) {
         {dir.Write("long.txt", "frames 1\n" + limit + "#\nframes 1\n"), ":2: the line is longer than 65536 bytes"},
         {dir.Write("endless.txt", "frames 1\n" + std::string(3 << 20, 'x')), ":2: the line is longer than 65536 bytes"},
         {dir.Write("at-limit.txt", limit + "\r\n" + limit + "\nframes 1"), nullptr},
+        {dir.Write("bom-at-limit.txt", "\xEF\xBB\xBF" + limit + "\nframes 1"), nullptr},
     };
     for (const Row& row : rows) {
         app::ScriptRunner r(te.engine());
         const bool loaded = r.LoadFile(row.file);
-        EXPECT_EQ(loaded, row.error == nullptr) << row.file;
+        EXPECT_EQ(loaded, row.error == nullptr) << row.file << ": " << r.error();
         if (row.error) {
             EXPECT_EQ(r.exitCode(), app::ScriptRunner::kExitBadScript);
             EXPECT_EQ(r.error(), row.file.string() + row.error);
