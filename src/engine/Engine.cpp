@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/PrefsStore.h"
+#include "engine/RendererChoice.h"
 #include "engine/ResourceLoader.h"
 #include "engine/WebClient.h"
 
@@ -136,26 +137,67 @@ bool Engine::Start() {
     return true;
 }
 
-bool Engine::CreateWindowAndRenderer() {
+SDL_Window* Engine::OpenWindow(bool hidden) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                               height_, flags);
-    if (!window_) {
-        Log::Error(std::string("window could not be created: ") + SDL_GetError());
-        return false;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* w = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                                     height_, flags);
+    if (!w) Log::Error(std::string("window could not be created: ") + SDL_GetError());
+    return w;
+}
+
+bool Engine::CreateWindowAndRenderer() {
+    // Auto tries the accelerated renderer in a hidden window: when it is
+    // dropped, the window goes with it (and the GL library), unseen.
+    const bool judge = options_.renderer == RendererKind::Auto;
+    window_ = OpenWindow(judge);
+    if (!window_) return false;
+    std::string reason = "asked for by --renderer software";
+    if (options_.renderer != RendererKind::Software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) {
+            reason = std::string("no accelerated renderer: ") + SDL_GetError();
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer_, &info);
+            const std::string gl = CurrentGlRenderer();
+            RendererVerdict verdict = JudgeAccelerated(info, gl);
+            if (!judge) verdict = {true, "forced by --renderer gl" + (gl.empty() ? "" : " (GL driver \"" + gl + "\")")};
+            reason = verdict.reason;
+            if (!verdict.keep) {
+                Texture::ForgetRenderer(renderer_);
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                SDL_DestroyWindow(window_);
+                // The GL driver keeps its threads and memory while the display
+                // connection lives: a new connection leaves them behind.
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                    window_ = nullptr;
+                    Log::Error(std::string("SDL could not restart its video: ") + SDL_GetError());
+                    return false;
+                }
+                window_ = OpenWindow(false);
+                if (!window_) return false;
+            } else if (judge) {
+                SDL_ShowWindow(window_);
+            }
+        }
     }
-    Uint32 rflags = options_.renderer == RendererKind::Software ? SDL_RENDERER_SOFTWARE : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (judge && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     windowRendererIsSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", " + reason);
     return true;
 }
 

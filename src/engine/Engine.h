@@ -28,7 +28,9 @@ class HostServices;
 class ResourceLoader;
 class Camera;
 
-enum class RendererKind { Auto, Software };
+// Auto keeps an accelerated renderer unless its driver rasterises in
+// software; Gl forces the accelerated one, Software SDL's own.
+enum class RendererKind { Auto, Software, Gl };
 
 struct EngineOptions {
     bool headless = false;
@@ -154,6 +156,7 @@ private:
     void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
+    SDL_Window* OpenWindow(bool hidden);
     SDL_Renderer* OffscreenRenderer();
     void DropOffscreen();
 
