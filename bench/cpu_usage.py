@@ -26,8 +26,9 @@ arrows = "AllUI/Windows/mainScene/mainParent/%sBtn"
 targets = {"idle": 0.7, "scrolling": 3.0}
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
+def cpu_seconds(pid, task=None):
+    path = f"/proc/{pid}/stat" if task is None else f"/proc/{pid}/task/{task}/stat"
+    with open(path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / tick  # utime + stime
 
@@ -56,15 +57,16 @@ def share(env, data, renderer, kind):
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     try:
         time.sleep(settle + 0.3)
-        c0, t0 = cpu_seconds(p.pid), time.perf_counter()
+        c0, m0, t0 = cpu_seconds(p.pid), cpu_seconds(p.pid, p.pid), time.perf_counter()
         time.sleep(seconds)
-        c1, t1 = cpu_seconds(p.pid), time.perf_counter()
+        c1, m1, t1 = cpu_seconds(p.pid), cpu_seconds(p.pid, p.pid), time.perf_counter()
         p.wait(timeout=120)
     finally:
         if p.poll() is None:
             p.kill()
             p.wait()
-    return (c1 - c0) / (t1 - t0) * 100.0
+    # The whole process, and its main thread alone (the rest is the sound thread).
+    return (c1 - c0) / (t1 - t0) * 100.0, (m1 - m0) / (t1 - t0) * 100.0
 
 
 def start_xvfb():
@@ -97,12 +99,14 @@ def main():
         for renderer in renderers:
             for kind in ("idle", "scrolling"):
                 # Interleaved with nothing else: one program at a time.
-                values = [share(env, data, renderer, kind) for _ in range(runs)]
+                pairs = [share(env, data, renderer, kind) for _ in range(runs)]
+                values = [whole for whole, _ in pairs]
                 v = statistics.median(values)
+                main_thread = statistics.median(m for _, m in pairs)
                 target = targets[kind]
                 name = f"{kind} on the menu, --renderer {renderer} (median of {runs}, {seconds:.0f} s)"
                 print(f"{name:<58} {v:>9.2f} %   target <= {target} % {'ok' if v <= target else 'OVER'}"
-                      f"  (runs: {', '.join('%.2f' % x for x in values)})")
+                      f"  (runs: {', '.join('%.2f' % x for x in values)}; main thread {main_thread:.2f} %)")
     finally:
         xp.terminate()
         xp.wait()

@@ -195,6 +195,7 @@ bool Engine::CreateWindowAndRenderer() {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    wholeNext_ = true;
     SDL_RendererInfo info{};
     windowRendererIsSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", " + reason);
@@ -238,6 +239,7 @@ void Engine::SetWindowSize(int w, int h) {
     if (window_) {
         SDL_SetWindowSize(window_, w, h);
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        wholeNext_ = true;
     } else if (w != width_ || h != height_) {
         width_ = w;
         height_ = h;
@@ -254,6 +256,7 @@ SDL_Renderer* Engine::OffscreenRenderer() {
     offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     if (offscreenRenderer_) SDL_SetRenderDrawBlendMode(offscreenRenderer_, SDL_BLENDMODE_BLEND);
     ++rendererGeneration_;
+    if (!renderer_) wholeNext_ = true;
     return offscreenRenderer_;
 }
 
@@ -264,6 +267,7 @@ void Engine::DropOffscreen() {
     }
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (offscreenRenderer_ || offscreen_) ++rendererGeneration_;
+    if (offscreenRenderer_ && !renderer_) wholeNext_ = true;
     offscreenRenderer_ = nullptr;
     offscreen_ = nullptr;
 }
@@ -272,7 +276,7 @@ void Engine::ToggleFullscreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
 }
 
 void Engine::Quit(int code) {
@@ -284,15 +288,27 @@ bool Engine::quitRequested() const { return quit_ || (host_ && host_->QuitReques
 int Engine::exitCode() const { return quit_ ? exitCode_ : (host_ ? host_->ExitCode() : 0); }
 
 int Engine::AddDrawPass(int order, DrawPass pass) {
-    auto id = drawPasses_.Add({order, std::move(pass)});
+    auto id = drawPasses_.Add({order, std::move(pass), {}});
     drawOrderDirty_ = true;
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
+    return static_cast<int>(id);
+}
+
+int Engine::AddTrackedDrawPass(int order, TrackedDrawPass pass) {
+    auto id = drawPasses_.Add({order, {}, std::move(pass)});
+    drawOrderDirty_ = true;
+    dirty_ = wholeNext_ = true;
     return static_cast<int>(id);
 }
 
 void Engine::RemoveDrawPass(int id) {
     drawPasses_.Remove(static_cast<DispatchList<OrderedDrawPass>::Id>(id));
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
+}
+
+void Engine::SetDrawsOffscreenFrames(bool on) {
+    drawsOffscreenFrames_ = on;
+    dirty_ = wholeNext_ = true;
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
@@ -349,7 +365,7 @@ void Engine::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetApplicationPaused(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-                dirty_ = true;
+                dirty_ = wholeNext_ = true;
             }
             break;
         case SDL_KEYDOWN:
@@ -363,17 +379,70 @@ void Engine::HandleEvent(const SDL_Event& e) {
     });
 }
 
-void Engine::Draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+Damage Engine::Draw(SDL_Renderer* r, bool mayDrawPart) {
     // Sorted between passes; one added while drawing is sorted in next time.
     if (drawOrderDirty_ && drawPasses_.Sort([](const OrderedDrawPass& a, const OrderedDrawPass& b) {
             return a.order < b.order;
         }))
         drawOrderDirty_ = false;
-    drawPasses_.ForEach([r](const OrderedDrawPass& p) {
-        if (p.pass) p.pass(r);
+    Damage damage;
+    bool allTracked = true;
+    drawPasses_.ForEach([r, &damage, &allTracked](const OrderedDrawPass& p) {
+        if (p.tracked.prepare) p.tracked.prepare(r, damage);
+        else if (p.pass) allTracked = false;
     });
+    if (!mayDrawPart || !allTracked) damage.AddAll();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    damage.Merge(w, h);
+    // Nothing changed: the passes still hear of it (no regions), to drop what they prepared.
+    const std::vector<SDL_Rect>* regions = damage.all() ? nullptr : &damage.rects();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    if (!regions) {
+        SDL_RenderClear(r);
+    } else if (!regions->empty()) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(r, regions->data(), static_cast<int>(regions->size()));
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+    drawPasses_.ForEach([r, regions](const OrderedDrawPass& p) {
+        if (p.tracked.draw) p.tracked.draw(r, regions);
+        else if (p.pass) p.pass(r);
+    });
+    return damage;
+}
+
+void Engine::DrawFrame() {
+    const bool windowed = renderer_ != nullptr;
+    SDL_Renderer* r = windowed ? renderer_ : (drawsOffscreenFrames_ ? OffscreenRenderer() : nullptr);
+    if (!r) return;
+    dirty_ = false;
+    // Only SDL's software renderer keeps what it drew: a GPU's back buffer
+    // is undefined after each present.
+    const bool keepsPixels = windowed ? windowRendererIsSoftware_ : true;
+    const Damage drawn = Draw(r, keepsPixels && !wholeNext_);
+    wholeNext_ = false;
+    ++framesDrawn_;
+    if (drawn.empty()) {
+        ++drawCounts_.unchanged;
+        return;
+    }
+    if (drawn.all()) {
+        ++drawCounts_.full;
+    } else {
+        ++drawCounts_.partial;
+        drawCounts_.partialPixels += static_cast<std::uint64_t>(drawn.area());
+    }
+    if (!windowed) {
+        SDL_RenderFlush(r);
+    } else if (drawn.all()) {
+        SDL_RenderPresent(r);
+    } else {
+        // What SDL_RenderPresent does for the software renderer, for the damage only.
+        SDL_RenderFlush(r);
+        const std::vector<SDL_Rect>& rects = drawn.rects();
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
 }
 
 void Engine::RunFrame() {
@@ -405,12 +474,7 @@ void Engine::StepFrame() {
     world_->RunLateUpdate();
     world_->RunGUI();
 
-    if (renderer_ && dirty_) {
-        dirty_ = false;
-        Draw(renderer_);
-        SDL_RenderPresent(renderer_);
-        ++framesDrawn_;
-    }
+    if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
     world_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
 }
