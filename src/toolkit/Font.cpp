@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define ACORN_FONT_MMAP 1
+#endif
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ResourceLoader.h"
@@ -50,6 +57,16 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     SDL_RWclose(probe);
     auto font = std::shared_ptr<Font>(new Font({}, file.string()));
     font->file_ = file;
+#ifdef ACORN_FONT_MMAP
+    if (int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        void* m = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);  // the mapping stays
+        if (m != MAP_FAILED) {
+            font->mapped_ = m;
+            font->mappedSize_ = size;
+        }
+    }
+#endif
     return font;
 }
 
@@ -72,9 +89,13 @@ Font::~Font() {
     if (TTF_WasInit())
         for (auto& [key, face] : faces_)
             if (face) TTF_CloseFont(face);
+#ifdef ACORN_FONT_MMAP
+    if (mapped_) munmap(const_cast<void*>(mapped_), mappedSize_);
+#endif
 }
 
 SDL_RWops* Font::OpenStream() const {
+    if (mapped_) return SDL_RWFromConstMem(mapped_, static_cast<int>(mappedSize_));
     if (!file_.empty()) return SDL_RWFromFile(file_.c_str(), "rb");
     return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
 }

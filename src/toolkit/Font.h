@@ -1,7 +1,11 @@
 #pragma once
 // A font face opened by SDL2_ttf at each pixel size, outline width and style
 // that is asked for. Fonts of the resources folder are kept in memory;
-// files (the system CJK font is 5 MB) are read by SDL2_ttf as it needs them. Fonts belong to the engine run:
+// files (the system CJK font is 5 MB) are mapped into memory, so glyphs
+// are read from pages the system shares and loads as needed, without a
+// seek and a read per glyph (labels rasterised during a zoom would pay
+// them on every frame), or read as SDL2_ttf needs them where mapping
+// fails. Fonts belong to the engine run:
 // hold them through labels (which live in the world), not past the engine.
 #include <filesystem>
 #include <map>
@@ -45,6 +49,8 @@ private:
 
     std::string bytes_;  // empty for a font read from its file
     std::filesystem::path file_;
+    const void* mapped_ = nullptr;  // the whole of file_, when mapped
+    std::size_t mappedSize_ = 0;
     std::string name_;
     std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
     bool failureLogged_ = false;
