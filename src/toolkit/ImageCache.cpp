@@ -27,8 +27,12 @@ void Tint(SDL_Surface* s, SDL_Color tint) {
 void Premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w * 4; x += 4)
-            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>((p[x + c] * p[x + 3] + 127) / 255);
+        for (int x = 0; x < s->w * 4; x += 4) {
+            // Opaque pixels stay as they are: most of a background picture.
+            const unsigned a = p[x + 3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>((p[x + c] * a + 127) / 255);
+        }
     }
 }
 
@@ -101,7 +105,13 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
     return image;
 }
 
-void ImageCache::EndFrame() {
+std::size_t ImageCache::KeepBytesFor(int w, int h) {
+    const std::size_t screen = static_cast<std::size_t>(std::clamp(w, 0, kMaxSide)) *
+                               static_cast<std::size_t>(std::clamp(h, 0, kMaxSide)) * 4;
+    return std::max(kKeepBytes, 4 * screen);
+}
+
+void ImageCache::EndFrame(std::size_t keepBytes) {
     ++frame_;
     std::size_t bytes = 0;
     std::vector<std::map<Key, Entry>::iterator> unused;
@@ -114,11 +124,11 @@ void ImageCache::EndFrame() {
         if (frame_ - it->second.lastFrame > 2) unused.push_back(it);
         ++it;
     }
-    if (bytes <= kKeepBytes) return;
+    if (bytes <= keepBytes) return;
     std::sort(unused.begin(), unused.end(),
               [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
     for (auto it : unused) {
-        if (bytes <= kKeepBytes) break;
+        if (bytes <= keepBytes) break;
         bytes -= it->second.bytes;
         entries_.erase(it);
     }

@@ -221,7 +221,9 @@ void UISystem::Paint(SDL_Renderer* renderer, const std::vector<SDL_Rect>* region
     if (!renderer || !prepared_) return;
     prepared_ = false;
     queue_->Flush(renderer, &pendingStats_, regions);
-    imageCache_->EndFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    imageCache_->EndFrame(ImageCache::KeepBytesFor(w, h));
     lastStats_ = pendingStats_;
 }
 
