@@ -5,7 +5,7 @@ process through /proc/PID/stat, windowed under an Xvfb of our own with
 the dummy sound device. Medians of several runs; one line per figure with
 its target.
 
-    cpu_usage.py BUILD_DIR [auto|software|gl ...]
+    cpu_usage.py BUILD_DIR [auto|software|gl ...]   (default: software gl)
 """
 import os
 import shutil
@@ -16,7 +16,7 @@ import tempfile
 import time
 
 build = sys.argv[1]
-renderers = sys.argv[2:] or ["software", "auto"]
+renderers = sys.argv[2:] or ["software", "gl"]
 app = os.path.join(build, "bin", "acorn-playroom")
 runs = int(os.environ.get("BENCH_CPU_RUNS", "3"))
 seconds = float(os.environ.get("BENCH_CPU_SECONDS", "10"))
@@ -88,6 +88,7 @@ def start_xvfb():
 
 
 def main():
+    print("== CPU on the menu, windowed under Xvfb: idle and scrolling (" + ", ".join(renderers) + ")")
     xp, display = start_xvfb()
     if not xp:
         print("Xvfb not found: CPU figures skipped")
