@@ -132,6 +132,8 @@ bool Engine::Start() {
     audio_ = std::make_unique<AudioDevice>();
     audio_->Open(/*silent=*/options_.headless || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
+    // The window's own libraries are loaded by now; the web's load in parallel.
+    if (window_) web_->LoadLibraryInBackground();
     dirty_ = true;
     return true;
 }
@@ -371,6 +373,14 @@ void Engine::StepFrame() {
     }
     world_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::PresentNow() {
+    if (!renderer_) return;
+    dirty_ = false;
+    Draw(renderer_);
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
 }
 
 void Engine::PaceFrame() {

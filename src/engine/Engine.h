@@ -127,6 +127,11 @@ public:
     bool redrawPending() const { return dirty_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws and presents the window at once, in the middle of a frame: a
+    // start-up picture on screen before the rest of the start-up work. The
+    // frame's own draw still follows if anything changes after it. Nothing
+    // without a window.
+    void PresentNow();
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);

@@ -71,7 +71,7 @@ Font::~Font() {
     // After TTF_Quit the faces are gone with the library.
     if (TTF_WasInit())
         for (auto& [key, face] : faces_)
-            if (face) TTF_CloseFont(face);
+            if (face.face) TTF_CloseFont(face.face);
 }
 
 SDL_RWops* Font::OpenStream() const {
@@ -84,7 +84,17 @@ TTF_Font* Font::Get(int pixelSize, int outline, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 64);
     auto key = std::make_tuple(pixelSize, outline, static_cast<int>(style));
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.face;
+    }
+    if (faces_.size() >= kMaxFaces) {
+        auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.face) TTF_CloseFont(oldest->second.face);
+        faces_.erase(oldest);
+    }
     SDL_RWops* rw = OpenStream();
     TTF_Font* face = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
     if (!face) {
@@ -100,7 +110,7 @@ TTF_Font* Font::Get(int pixelSize, int outline, FontStyle style) {
         if (style == FontStyle::Italic || style == FontStyle::BoldItalic) s |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(face, s);
     }
-    faces_[key] = face;
+    faces_[key] = {face, ++uses_};
     return face;
 }
 
