@@ -48,8 +48,11 @@ def report(name, value, target, unit, ok):
 
 def watch_run(watch, cmd, env, deadline):
     """One start watched from outside: the frame watcher's figures."""
-    out = subprocess.run([watch, "--deadline", str(deadline), "--line", READY_LINE, "--"] + cmd,
-                         env=env, capture_output=True, text=True, check=True).stdout
+    done = subprocess.run([watch, "--deadline", str(deadline), "--line", READY_LINE, "--"] + cmd,
+                          env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise SystemExit(f"frame watch failed: {done.stderr.strip()}")
+    out = done.stdout
     vals = dict(line.split() for line in out.splitlines() if line.strip())
     return {k: float(v) for k, v in vals.items()}
 
@@ -60,12 +63,23 @@ def renderer_flag():
     return "gl" if re.search(r"--renderer [^\n]*\bgl\b", usage) else "auto"
 
 
+def start_xvfb(xvfb):
+    """An Xvfb on a display number it picks itself (free by construction), once it is ready."""
+    r, w = os.pipe()
+    xp = subprocess.Popen([xvfb, "-displayfd", str(w), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(w,))
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        xp.terminate()
+        raise SystemExit("Xvfb did not start")
+    return xp, ":" + number
+
+
 def windowed(xvfb, watch, data):
-    display = ":%d" % (90 + os.getpid() % 100)
-    xp = subprocess.Popen([xvfb, display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xp, display = start_xvfb(xvfb)
     try:
-        time.sleep(1.0)
         # Both programs open the same (dummy) audio device: probing for a
         # sound card that a test machine lacks would only add noise.
         xenv = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")

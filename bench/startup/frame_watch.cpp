@@ -7,7 +7,9 @@
 //   line_s         exec to the first stderr line holding --line TEXT
 //   rss_kb threads resident memory and threads at the deadline
 //   pictures       distinct pictures seen
-// Usage: bench_frame_watch [--deadline S] [--line TEXT] [--shot FILE.ppm] -- PROGRAM ARGS...
+// --shot saves the screen at the deadline, --first-shot the first picture
+// with something on it (both PPM; saving takes a few milliseconds).
+// Usage: bench_frame_watch [--deadline S] [--line TEXT] [--shot FILE.ppm] [--first-shot FILE.ppm] -- PROGRAM ARGS...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -116,11 +118,13 @@ int main(int argc, char** argv) {
     double deadline = 2.0;
     std::string wanted;
     const char* shot = nullptr;
+    const char* firstShot = nullptr;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--deadline") == 0 && i + 1 < argc) deadline = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--line") == 0 && i + 1 < argc) wanted = argv[++i];
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
+        else if (std::strcmp(argv[i], "--first-shot") == 0 && i + 1 < argc) firstShot = argv[++i];
     }
     if (i + 1 >= argc) {
         std::fprintf(stderr, "usage: bench_frame_watch [--deadline S] [--line TEXT] [--shot FILE] -- PROGRAM ...\n");
@@ -160,7 +164,10 @@ int main(int argc, char** argv) {
             last = p.hash;
             lastChange = t;
         }
-        if (firstFrame < 0 && !p.blank) firstFrame = t;
+        if (firstFrame < 0 && !p.blank) {
+            firstFrame = t;
+            if (firstShot) screen.SavePpm(firstShot);
+        }
         char buf[4096];
         for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) {
             pending.append(buf, static_cast<std::size_t>(n));

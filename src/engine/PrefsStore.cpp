@@ -133,10 +133,14 @@ PrefsStore::Opened PrefsStore::TryOpen() {
 
     sqlite3_busy_timeout(db_, 250);
     // WAL with synchronous=FULL syncs the log on every commit: a write that
-    // returned survives a crash or power loss (NORMAL would not).
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;";
+    // returned survives a crash or power loss (NORMAL would not). A new file
+    // is set up unsynced (ten syncs, up to a tenth of a second of a child's
+    // first start on a busy disk) and synced once when it is ready below: a
+    // crash before that loses an empty store, which is made anew.
+    const char* setup = existed ? "PRAGMA journal_mode=WAL;"
+                                  "PRAGMA synchronous=FULL;"
+                                : "PRAGMA synchronous=OFF;"
+                                  "PRAGMA journal_mode=WAL;";
     rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
@@ -155,6 +159,8 @@ PrefsStore::Opened PrefsStore::TryOpen() {
         sqlite3_finalize(check);
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !existed)
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(FULL);", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
         switch (rc & 0xff) {

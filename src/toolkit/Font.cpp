@@ -1,6 +1,9 @@
 #include "toolkit/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -50,6 +53,14 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     SDL_RWclose(probe);
     auto font = std::shared_ptr<Font>(new Font({}, file.string()));
     font->file_ = file;
+    if (int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);  // the mapping stays
+        if (p != MAP_FAILED) {
+            font->mapped_ = p;
+            font->mappedSize_ = size;
+        }
+    }
     return font;
 }
 
@@ -72,9 +83,12 @@ Font::~Font() {
     if (TTF_WasInit())
         for (auto& [key, face] : faces_)
             if (face.face) TTF_CloseFont(face.face);
+    // Faces read the mapping until closed; without the library they are gone.
+    if (mapped_) munmap(const_cast<void*>(mapped_), mappedSize_);
 }
 
 SDL_RWops* Font::OpenStream() const {
+    if (mapped_) return SDL_RWFromConstMem(mapped_, static_cast<int>(mappedSize_));
     if (!file_.empty()) return SDL_RWFromFile(file_.c_str(), "rb");
     return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A font face opened by SDL2_ttf at each pixel size, outline width and style
 // that is asked for. Fonts of the resources folder are kept in memory;
-// files (the system CJK font is 5 MB) are read by SDL2_ttf as it needs them. Fonts belong to the engine run:
+// files (the system CJK font is 5 MB) are mapped, so only the pages the
+// glyphs drawn need are read, without a seek and read per glyph through
+// stdio (which doubled the time of the first texts). Fonts belong to the engine run:
 // hold them through labels (which live in the world), not past the engine.
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +56,8 @@ private:
 
     std::string bytes_;  // empty for a font read from its file
     std::filesystem::path file_;
+    const void* mapped_ = nullptr;  // the file's bytes, when mapping it worked
+    std::size_t mappedSize_ = 0;
     std::string name_;
     struct Face {
         TTF_Font* face;
