@@ -6,6 +6,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
+# Loudness of generated audio (assetgen) and of what the content check hears.
+pkg_check_modules(EBUR128 IMPORTED_TARGET libebur128)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)

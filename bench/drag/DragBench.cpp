@@ -1,7 +1,8 @@
 // The drag games in the program in-process (software renderer, virtual
 // time), driven through the real input path:
 //  - one frame with a piece following the finger (move, follow, redraw);
-//  - the tap on the menu tile to the game's first board drawn;
+//  - the tap on the menu tile to the game's first board drawn (the run's
+//    first opening apart, as first_open_ms);
 //  - resident memory over 20 open-play-close cycles of each game
 //    (growth_mb: from the 2nd cycle to the 20th).
 // Needs a video driver: Xvfb, or SDL_VIDEODRIVER=dummy.
@@ -34,8 +35,11 @@ long ResidentKb() {
 
 class DragSession : public shellbench::MenuSession {
 public:
-    explicit DragSession(const char* name)
-        : MenuSession(Fresh(name)) {}
+    explicit DragSession(const char* name) : MenuSession(Fresh(name)) {
+        // The figures are the games' own: an interstitial card, due now and
+        // then after a window closes, would take the next tap on a tile.
+        if (ok()) WindowManager::inst().showInterstitial = nullptr;
+    }
 
     static std::filesystem::path Fresh(const char* name) {
         auto data = std::filesystem::temp_directory_path() / name;
@@ -129,18 +133,30 @@ void BM_TapToFirstBoardDrawn(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
     DragSession session(type == kFruitDrag ? "acorn-bench-drag-tap2" : "acorn-bench-drag-tap11");
     if (!session.ok()) return state.SkipWithError("the program did not start");
-    for (auto _ : state) {
-        engine::GameObject* tile = session.Tile(type);
-        const double ms = session.Tap(tile);
-        state.SetIterationTime(ms / 1000.0);
-        state.PauseTiming();
-        session.Seconds(0.3);
+    // Opens and closes the game; the tap-to-drawn milliseconds, or -1 when
+    // the tap opened nothing.
+    auto openAndClose = [&session, type] {
+        const double ms = session.Tap(session.Tile(type));
         Window* top = WindowManager::inst().top();
+        if (!dynamic_cast<FruitDragWindow*>(top) && !dynamic_cast<NumberPuzzleWindow*>(top)) return -1.0;
+        session.Seconds(0.3);
         if (auto* p = dynamic_cast<NumberPuzzleWindow*>(top)) session.Tap(&p->btnClose->gameObject());
         else session.Tap(session.CloseButtonOf(top));
         session.Seconds(0.7);
+        return ms;
+    };
+    // The run's first opening reads the game's template and pictures from
+    // the resources folder: a figure of its own, not one of the twenty.
+    const double first = openAndClose();
+    if (first < 0) return state.SkipWithError("the tap did not open the game");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double ms = openAndClose();
         state.ResumeTiming();
+        if (ms < 0) return state.SkipWithError("the tap did not open the game");
+        state.SetIterationTime(ms / 1000.0);
     }
+    state.counters["first_open_ms"] = first;
 }
 BENCHMARK(BM_TapToFirstBoardDrawn)
     ->Arg(kFruitDrag)

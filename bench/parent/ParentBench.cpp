@@ -67,11 +67,13 @@ void BM_TapToParentWindowDrawn(benchmark::State& state) {
         return;
     }
     const bool center = state.range(0) == 1;
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::GameObject* lock = Child(MainScenesWindow::inst(), "mainParent/setBtn");
         state.ResumeTiming();
         double ms = session.Tap(lock);
+        double cpu = session.lastCpuMs();
         state.PauseTiming();
         session.Seconds(0.4);
         if (center) {
@@ -80,13 +82,18 @@ void BM_TapToParentWindowDrawn(benchmark::State& state) {
                 session.Frames(1);
             }
             ms = session.Tap(GateKey('y'));
+            cpu = session.lastCpuMs();
             session.Seconds(0.4);
         }
         if (Window* top = WindowManager::inst().top()) top->hide();
         session.Seconds(0.6);
         state.SetIterationTime(ms / 1000.0);
+        cpuMs += cpu;
         state.ResumeTiming();
     }
+    // The CPU column covers the timed part of each iteration, which for the
+    // center is the tap on the lock; this is the measured frame's own.
+    state.counters["frame_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TapToParentWindowDrawn)
     ->Arg(0)

@@ -4,6 +4,8 @@
 // input path. Shared by the shell's benchmark and its memory figures.
 #include <SDL.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -51,7 +53,9 @@ public:
         Frames(1);
         Push(*p, SDL_MOUSEBUTTONUP);
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuMs();
         engine().RunFrame();
+        lastCpuMs_ = ThreadCpuMs() - c0;
         const auto t1 = std::chrono::steady_clock::now();
         return std::chrono::duration<double, std::milli>(t1 - t0).count();
     }
@@ -84,11 +88,22 @@ public:
         return open;
     }
 
+    // The main thread's CPU milliseconds of the last tap's release frame
+    // (the figure beside Tap's wall time: what the frame computed, without
+    // what it waited for).
+    double lastCpuMs() const { return lastCpuMs_; }
+
 private:
+    static double ThreadCpuMs() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+    }
     void Push(glm::vec2 p, Uint32 type) { engine::PushMouseEvent(type, static_cast<int>(p.x), static_cast<int>(p.y)); }
 
     std::unique_ptr<app::App> app_;
     bool ok_ = false;
+    double lastCpuMs_ = 0;
 };
 
 }  // namespace shellbench

@@ -1,7 +1,7 @@
 {
   "name": "AllUI",
   "components": [
-    {"UIRoot": {"manualWidth": 1280, "manualHeight": 720, "scaling": "FitHeight"}},
+    {"UIRoot": {"manualWidth": 1280, "manualHeight": 720, "scaling": "FitBoth", "minAspect": 1.3333334}},
     {
       "AllUIConfigMono": {"BlackPanel": {"ref": "BlackScreenUI"}, "BlackTexture": {"ref": "BlackScreenUI/BlackTexture"}}
     }
@@ -58,6 +58,31 @@
               "Texture": {"texture": "Texture/white", "width": 2560, "height": 1440, "color": "#000000ff", "alpha": 0}
             },
             {"BoxCollider": {"size": [2560, 1440, 0]}}
+          ]
+        }
+      ]
+    },
+    {
+      "name": "Letterbox",
+      "components": [
+        {"Panel": {"depth": 1000}},
+        {"Letterbox": {"top": {"ref": "Letterbox/Top", "component": "Texture"}, "bottom": {"ref": "Letterbox/Bottom", "component": "Texture"}}}
+      ],
+      "children": [
+        {
+          "name": "Top",
+          "active": false,
+          "components": [
+            {"Texture": {"texture": "Texture/white", "width": 2, "height": 2, "color": "#000000ff"}},
+            {"BoxCollider": {"size": [2, 2, 0]}}
+          ]
+        },
+        {
+          "name": "Bottom",
+          "active": false,
+          "components": [
+            {"Texture": {"texture": "Texture/white", "width": 2, "height": 2, "color": "#000000ff"}},
+            {"BoxCollider": {"size": [2, 2, 0]}}
           ]
         }
       ]

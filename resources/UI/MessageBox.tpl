@@ -102,7 +102,8 @@
                   }
                 },
                 {"BoxCollider": {"size": [220, 100, 0]}},
-                {"Button": {"pressedScale": [0.94, 0.94, 1]}}
+                {"Button": {"pressedScale": [0.94, 0.94, 1]}},
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {
@@ -131,7 +132,7 @@
                 {
                   "Sprite": {
                     "atlas": "Common",
-                    "sprite": "btn_green",
+                    "sprite": "btn_plain",
                     "width": 220,
                     "height": 100,
                     "depth": 3,
@@ -139,7 +140,8 @@
                   }
                 },
                 {"BoxCollider": {"size": [220, 100, 0]}},
-                {"Button": {"pressedScale": [0.94, 0.94, 1]}}
+                {"Button": {"pressedScale": [0.94, 0.94, 1]}},
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {
@@ -150,9 +152,9 @@
                       "Label": {
                         "text": "是",
                         "fontSize": 34,
-                        "color": "#ffffffff",
+                        "color": "#7a6a58ff",
                         "depth": 4,
-                        "effect": "Outline",
+                        "effect": "None",
                         "effectColor": "#00000059",
                         "effectDistance": [1.5, 1.5]
                       }
@@ -168,7 +170,7 @@
                 {
                   "Sprite": {
                     "atlas": "Common",
-                    "sprite": "btn_orange",
+                    "sprite": "btn_green",
                     "width": 220,
                     "height": 100,
                     "depth": 3,
@@ -176,7 +178,8 @@
                   }
                 },
                 {"BoxCollider": {"size": [220, 100, 0]}},
-                {"Button": {"pressedScale": [0.94, 0.94, 1]}}
+                {"Button": {"pressedScale": [0.94, 0.94, 1]}},
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {

@@ -40,6 +40,26 @@
       ]
     },
     {
+      "name": "BgTop",
+      "components": [
+        {"Texture": {"texture": "Loading/loading_1", "uvRect": [0, 0, 1, 0.006], "depth": 0,
+                     "leftAnchor": {"screen": true, "relative": 0, "absolute": -2},
+                     "rightAnchor": {"screen": true, "relative": 1, "absolute": 2},
+                     "bottomAnchor": {"screen": true, "relative": 0.5, "absolute": 359},
+                     "topAnchor": {"screen": true, "relative": 1, "absolute": 2}}}
+      ]
+    },
+    {
+      "name": "BgBottom",
+      "components": [
+        {"Texture": {"texture": "Loading/loading_1", "uvRect": [0, 0.994, 1, 0.006], "depth": 0,
+                     "leftAnchor": {"screen": true, "relative": 0, "absolute": -2},
+                     "rightAnchor": {"screen": true, "relative": 1, "absolute": 2},
+                     "bottomAnchor": {"screen": true, "relative": 0, "absolute": -2},
+                     "topAnchor": {"screen": true, "relative": 0.5, "absolute": -359}}}
+      ]
+    },
+    {
       "name": "Bar",
       "position": [0, -285, 0],
       "components": [

@@ -28,12 +28,17 @@ bool App::Start() {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     UtilsRandom::Seed(seed_);
     engine::Log::Info("seed " + std::to_string(seed_));
+    if (!guard_.Claim(options_)) {
+        exitCode_ = 0;  // the run already going on has the folder, and the child
+        return false;
+    }
 
     engine_ = std::make_unique<engine::Engine>(options_.engine);
     if (!engine_->Start()) {
         exitCode_ = 1;
         return false;
     }
+    guard_.Watch(*engine_);
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>(*engine_);
         AddAutomation(*script_);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/RunGuard.h"
 #include "app/ScriptRunner.h"
 
 namespace app {
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
     std::function<void(ScriptRunner&)> extraCommands_;
+    RunGuard guard_;
     std::uint32_t seed_ = 0;
     int exitCode_ = 0;
 };

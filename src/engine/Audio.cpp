@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/OutputLimiter.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,20 @@ double ChunkLength(const Mix_Chunk* chunk) {
 
 // ---- AudioDevice ----
 
+AudioDevice::AudioDevice() = default;
 AudioDevice::~AudioDevice() { Close(); }
+
+void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
+    auto* self = static_cast<AudioDevice*>(device);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    self->limiter_->Process(samples, count);
+    self->deepestLimitDb_.store(static_cast<float>(self->limiter_->DeepestDb()), std::memory_order_relaxed);
+    self->mixedFrames_.fetch_add(static_cast<std::int64_t>(count / static_cast<std::size_t>(self->outputChannels_)),
+                                 std::memory_order_release);
+}
+
+double AudioDevice::DeepestLimitDb() const { return deepestLimitDb_.load(std::memory_order_relaxed); }
 
 bool AudioDevice::Open(bool silent) {
     Close();
@@ -96,6 +110,19 @@ bool AudioDevice::Open(bool silent) {
     }
     open_ = true;
     allocated_ = Mix_AllocateChannels(allocated_);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    mixedFrames_.store(0);
+    deepestLimitDb_.store(0.0f);
+    if (format == AUDIO_S16SYS && channels > 0) {
+        outputChannels_ = channels;
+        // A tenth of a decibel of margin, so no rounding reaches the level promised.
+        limiter_ = std::make_unique<OutputLimiter>(frequency, channels, kCeilingDb - 0.1);
+        Mix_SetPostMix(&AudioDevice::PostMix, this);
+    } else {
+        Log::Warning("audio: the mixer's output format is not 16-bit; its peaks are not limited");
+    }
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ", " +
               std::to_string(kBufferFrames) + "-frame buffer)");
@@ -106,6 +133,8 @@ void AudioDevice::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);  // under the mixer's lock: the hook is not running after this
+    limiter_.reset();
     streamHolder_ = nullptr;
     Mix_CloseAudio();
     Mix_Quit();

@@ -3,7 +3,10 @@
 // one mixer channel. Without a device (headless, or no sound card) everything
 // runs silently but keeps time: clips still know their length and players
 // still stop when a clip has played through. Main thread only; SDL_mixer's
-// audio thread touches nothing of ours.
+// audio thread touches nothing of ours but the device's output limiter,
+// which nothing else touches, and two counters it publishes atomically.
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 class AudioPlayer;
+class OutputLimiter;
 
 // SDL_mixer is process-wide: open one device at a time.
 class AudioDevice {
@@ -25,7 +29,7 @@ public:
     // striking a key hears as lag).
     static constexpr int kBufferFrames = 512;
 
-    AudioDevice() = default;
+    AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -35,6 +39,16 @@ public:
     bool Open(bool silent);
     void Close();
     bool IsSilent() const { return !open_; }
+
+    // Every sample the device plays stays below this level: a limiter on
+    // the mixer's output (SDL_mixer's post-mix hook) turns peaks down.
+    static constexpr double kCeilingDb = -1.0;
+    // Frames mixed since the device opened, counted on the audio thread
+    // (0 when silent): lets a capture be lined up with what was played.
+    std::int64_t MixedFrames() const { return mixedFrames_.load(std::memory_order_acquire); }
+    // The deepest cut the limiter has made since the device opened, dB
+    // (0 when it never had to act).
+    double DeepestLimitDb() const;
 
     // Channels stay with their player until it releases them; more are
     // allocated on demand.
@@ -51,7 +65,14 @@ public:
     bool HoldsStream(const AudioPlayer* player) const { return player && streamHolder_ == player; }
 
 private:
+    static void PostMix(void* device, std::uint8_t* stream, int bytes);
+
     AudioPlayer* streamHolder_ = nullptr;
+    // Touched only by the audio thread while the hook is installed.
+    std::unique_ptr<OutputLimiter> limiter_;
+    std::atomic<std::int64_t> mixedFrames_{0};
+    std::atomic<float> deepestLimitDb_{0.0f};
+    int outputChannels_ = 2;
     bool open_ = false;
     int allocated_ = 0;  // channels the mixer has (or would have, silent)
     int next_ = 0;       // channels handed out so far, free ones included

@@ -130,7 +130,7 @@ bool Engine::Start() {
     prefs_ = std::make_unique<PrefsStore>(paths_.persistentData / "prefs.sqlite3");
     web_ = std::make_unique<WebClient>();
     audio_ = std::make_unique<AudioDevice>();
-    audio_->Open(/*silent=*/options_.headless || !sdlStarted_);
+    audio_->Open(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
     // The window's own libraries are loaded by now; the web's load in parallel.
     if (window_) web_->LoadLibraryInBackground();
@@ -343,6 +343,9 @@ void Engine::RunFrame() {
 
 void Engine::StepFrame() {
     if (!started_) Start();
+    // The last frames' saved settings go to the disk now, so that the frame
+    // which saved them did not wait for it.
+    if (prefs_) prefs_->Sync();
     int fixedSteps = clock_.BeginFrame();
     SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
     input_.BeginFrame();

@@ -32,6 +32,8 @@ enum class RendererKind { Auto, Software };
 
 struct EngineOptions {
     bool headless = false;
+    // Opens the sound device even when headless (a capture of the mix).
+    bool soundWhenHeadless = false;
     bool virtualTime = false;
     std::optional<LocalDateTime> wallClock;
     std::optional<BootTime> bootClock;

@@ -1,9 +1,15 @@
 #pragma once
 // Preferences store: int, float and text values by key in one SQLite table.
-// Every write is committed and synced before the call returns. A corrupt or
-// unreadable database file is moved aside and replaced by an empty one; when
-// nothing can be written the values live in memory for the run. Either way
-// the store always answers. Main thread only.
+// Every write is committed before the call returns, so it survives the
+// process being killed; `Sync` (the engine calls it at the start of each
+// frame) puts the writes of the frames before on the disk, so they survive
+// a power loss too, without a frame waiting for the disk.
+// A corrupt or unreadable database file, or one that is a link, is moved
+// aside and replaced by an empty one. When the file cannot be written (a
+// read-only folder, a full disk) the store runs on its saved values and keeps
+// this run's changes in memory. Other processes may use the same file: a
+// lock they hold for a moment is waited for. Either way the store always
+// answers. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,9 +51,13 @@ public:
     // Every key with its value as text, ordered by key.
     std::vector<std::pair<std::string, std::string>> Dump() const;
 
+    // Puts the writes made since the last call on the disk (cheap when there
+    // were none).
+    void Sync();
+
 private:
     enum class Kind { Int = 0, Float = 1, String = 2 };
-    enum class OpenResult { Ok, Corrupt, Unwritable };
+    enum class OpenResult { Ok, Corrupt, Unwritable, Busy };
     struct Opened {
         OpenResult result;
         std::string reason;
@@ -61,20 +71,31 @@ private:
         sqlite3_stmt* dump = nullptr;
     };
 
+    // Opening and recovering (PrefsStoreOpen.cpp).
     void OpenFile();
     Opened TryOpen();
+    Opened TryOpenWaiting();
+    void MoveLinkedSidecarsAside();
+    void StartAfresh(const std::string& problem);
+    void RunOnReadOnlyCopy(const std::string& reason);
     std::string Prepare();
     void Close();
     void OpenMemory(sqlite3* copyFrom);
     void FallBackToMemory(const std::string& reason);
     sqlite3_stmt* Find(std::string_view key, Kind kind) const;
+    template <class Same>
+    bool Holds(std::string_view key, Kind kind, const Same& same) const;
+    template <class Bind>
+    int Step(sqlite3_stmt* Statements::*which, const Bind& bind, std::string& error);
     template <class Bind>
     void Write(sqlite3_stmt* Statements::*which, const Bind& bind);
 
-    std::filesystem::path file_;
+    std::filesystem::path file_;      // as given
+    std::filesystem::path openPath_;  // the same in its folder's real place
     sqlite3* db_ = nullptr;
     Statements statements_;
     bool persistent_ = false;
+    bool unsynced_ = false;
 };
 
 }  // namespace engine

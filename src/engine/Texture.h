@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 struct SDL_Surface;
@@ -62,6 +63,18 @@ public:
     // Empty for any other image.
     const std::vector<std::uint32_t>& RowColours();
 
+    // A value a higher layer works out from these pixels, which never
+    // change: computed on the first ask and kept with the image, so every
+    // widget showing it shares one answer. One kind of value per image.
+    template <class T, class Compute>
+    const T& Derived(Compute&& compute) const {
+        if (derivedType_ != &typeid(T) || !derived_) {
+            derived_ = std::make_shared<T>(compute(*this));
+            derivedType_ = &typeid(T);
+        }
+        return *static_cast<const T*>(derived_.get());
+    }
+
     std::string name;  // where it came from, for logs and dumps
 
 private:
@@ -81,6 +94,8 @@ private:
     SDL_Texture* gpu_ = nullptr;
     uint64_t rendererGeneration_ = 0;
     bool gpuFailureLogged_ = false;
+    mutable std::shared_ptr<void> derived_;
+    mutable const std::type_info* derivedType_ = nullptr;
 };
 
 }  // namespace engine

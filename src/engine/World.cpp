@@ -244,12 +244,13 @@ void World::QueueFree(GameObject* go) {
         order.push_back(g);
         for (auto& child : g->children_) stack.push_back(child.get());
     }
+    // Snapshot: OnDisable may add a component to its own doomed object
+    // (a button's state tween), which would move the vector under us.
+    // Components added now are born destroyed and never awoken. One buffer
+    // serves the whole subtree: a window frees a hundred objects at once.
+    std::vector<Component*> comps;
     for (GameObject* g : order) {
-        // Snapshot: OnDisable may add a component to its own doomed object
-        // (a button's state tween), which would move the vector under us.
-        // Components added now are born destroyed and never awoken.
-        std::vector<Component*> comps;
-        comps.reserve(g->components_.size());
+        comps.clear();
         for (auto& cp : g->components_) comps.push_back(cp.get());
         for (Component* c : comps)
             if (c->awoken_ && c->enabled_ && g->activeInHierarchy_) c->OnDisable();

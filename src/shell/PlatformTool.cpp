@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/RunInstances.h"
 #include "shell/ShellServices.h"
+#include "sound/SoundManager.h"
 #include "ui/overlay/MessageBoxManager.h"
 #include "ui/window/Window.h"
 
@@ -42,5 +43,10 @@ void PlatformTool::JumpToGame(int type) {
         MessageBoxManager::inst().ShowMessageBoxOneBtn(COMING_SOON, "好", {}, false, 0);
         return;
     }
-    if (Window* window = it->second()) window->show();
+    if (Window* window = it->second()) {
+        window->show();
+        // Every game says what to do as it opens; replaying inside the game
+        // does not come through here, so the prompt is said once a launch.
+        SoundManager::inst().PlayPrompt(type);
+    }
 }

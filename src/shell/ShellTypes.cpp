@@ -8,13 +8,14 @@
 #include "toolkit/TemplateFields.h"
 #include "toolkit/Toggle.h"
 #include "toolkit/Tweener.h"
-#include "ui/UITypes.h"
+#include "ui/components/UIComponentTypes.h"
 
 void ShellTypes::Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    UITypes::Register();
+    // The shell's templates use the feedback components (click sounds, arrows).
+    UIComponentTypes::Register();
     using toolkit::ComponentRegistry;
     using toolkit::TemplateFields;
 

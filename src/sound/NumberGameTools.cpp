@@ -33,12 +33,36 @@ int NumberGameTools::NameVoiceId(SE_TYPE sType, int n) {
     }
 }
 
-int NumberGameTools::PraiseVoiceId(SE_TYPE sType) {
+namespace {
+
+int LanguageIndex(NumberGameTools::SE_TYPE sType) {
     switch (sType) {
-        case SE_TYPE::YUE: return 40100112;
-        case SE_TYPE::EN: return 40100113;
-        default: return 40100111;
+        case NumberGameTools::SE_TYPE::YUE: return 1;
+        case NumberGameTools::SE_TYPE::EN: return 2;
+        default: return 0;
     }
+}
+
+// Out-of-range kinds say the first one rather than nothing.
+int Kind(int which, int kinds) { return which >= 0 && which < kinds ? which : 0; }
+
+}  // namespace
+
+int NumberGameTools::PraiseVoiceId(SE_TYPE sType, int which) {
+    return 40100111 + LanguageIndex(sType) + 3 * Kind(which, kPraiseKinds);
+}
+
+int NumberGameTools::TryAgainVoiceId(SE_TYPE sType, int which) {
+    return 40100131 + LanguageIndex(sType) + 3 * Kind(which, kTryAgainKinds);
+}
+
+void NumberGameTools::PlayTryAgain(SE_TYPE sType) {
+    SoundManager& sound = SoundManager::inst();
+    sound.PlaySe(TryAgainVoiceId(sType, sound.tryAgainTurn++ % kTryAgainKinds));
+}
+
+int NumberGameTools::PromptVoiceId(SE_TYPE sType, int gameType) {
+    return 40710000 + 10000 * LanguageIndex(sType) + gameType;
 }
 
 void NumberGameTools::PlayPraise(SE_TYPE sType) { SoundManager::inst().PlaySe(PraiseVoiceId(sType)); }

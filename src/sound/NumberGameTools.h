@@ -24,10 +24,21 @@ public:
     // The catalogue id of the spoken name of fruit or picture `n`:
     // 40200000, 40300000 or 40400000 + n.
     static int NameVoiceId(SE_TYPE sType, int n);
-    // The spoken praise "你真棒" at a game's end: 40100111 in Mandarin,
-    // 40100112 in Cantonese, 40100113 in English.
-    static int PraiseVoiceId(SE_TYPE sType);
+    // The spoken praise: `which` 0 is "你真棒", said at a game's end
+    // (40100111 in Mandarin, 40100112 in Cantonese, 40100113 in English);
+    // 1 and 2 are two more ("太厉害了", "做得好"), each three ids further on.
+    static constexpr int kPraiseKinds = 3;
+    static int PraiseVoiceId(SE_TYPE sType, int which = 0);
     static void PlayPraise(SE_TYPE sType);
+    // "再试一次" and two more ways to say try again, numbered as the praise
+    // from 40100131.
+    static constexpr int kTryAgainKinds = 3;
+    static int TryAgainVoiceId(SE_TYPE sType, int which = 0);
+    // Says try again after a wrong answer, the three ways in turn.
+    static void PlayTryAgain(SE_TYPE sType);
+    // A game's spoken prompt: 40710000 + game type in Mandarin, 40720000 +
+    // type in Cantonese, 40730000 + type in English.
+    static int PromptVoiceId(SE_TYPE sType, int gameType);
     // Waits `sec` seconds of game time, then plays `ac` as an effect.
     static engine::Routine playse(std::shared_ptr<engine::AudioClip> ac, float sec);
 

@@ -1,5 +1,7 @@
 #include "sound/SoundManager.h"
 
+#include <cmath>
+
 #include "assets/AssetManager.h"
 #include "core/CgUpdateCompenent.h"
 #include "data/settings/SettingManager.h"
@@ -10,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/RunInstances.h"
 #include "engine/World.h"
+#include "sound/NumberGameTools.h"
 
 SoundManager& SoundManager::inst() {
     SoundManager& m = engine::RunInstance<SoundManager>([] { return std::unique_ptr<SoundManager>(new SoundManager()); });
@@ -28,6 +31,12 @@ SoundManager::SoundManager() {
     });
     settings.OnBgmSwitchChange.Add([this, alive = alive_.Watch()](bool on) {
         if (alive) IsOpenBGM = on;
+    });
+    musicGainDb_ = settings.MusicGainDb();
+    settings.OnMusicGainChange.Add([this, alive = alive_.Watch()](float db) {
+        if (!alive) return;
+        musicGainDb_ = db;
+        ApplyMusicVolume();
     });
 }
 
@@ -93,15 +102,52 @@ void SoundManager::PlayFromAssetId(std::int64_t assetId, glm::vec3 position, boo
     PlayAudioClip(std::move(clip), IsBGM, position);
 }
 
+bool SoundManager::IsVoiceClip(const engine::AudioClip& clip) {
+    return clip.path.starts_with("voice/") || clip.path.starts_with("number/se/");
+}
+
+bool SoundManager::IsVoicePlaying() {
+    if (auto* once = audiosSeOnece.Get(); once && once->isPlaying()) return true;
+    for (auto* s : EffectSources())
+        if (s->isPlaying() && s->clip() && IsVoiceClip(*s->clip())) return true;
+    return false;
+}
+
+float SoundManager::MusicVolume() const {
+    return volumBGM * static_cast<float>(std::pow(10.0, (musicGainDb_ + ducker_.GainDb()) / 20.0));
+}
+
+void SoundManager::ApplyMusicVolume() {
+    if (auto* bgm = audioBg.Get()) bgm->SetVolume(MusicVolume());
+}
+
+void SoundManager::OnVoiceStarted() {
+    ducker_.VoiceStarted();
+    ApplyMusicVolume();
+}
+
+void SoundManager::PlayPrompt(int gameType) {
+    const int id = NumberGameTools::PromptVoiceId(NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN), gameType);
+    PlaySeOnly(id);
+    if (auto* once = audiosSeOnece.Get()) promptPlaying_ = once->isPlaying() && once->clip() == VoiceForAssetId(id).sound;
+}
+
 void SoundManager::PlayAudioClip(std::shared_ptr<engine::AudioClip> _ac, bool IsBGM, glm::vec3 /*position*/) {
     if (!_ac) return;
     if (IsBGM ? !IsOpenBGM : !IsOpenSe) return;
+    const bool voice = !IsBGM && IsVoiceClip(*_ac);
+    if (voice && promptPlaying_) {
+        // A word the child asked for wins over the prompt.
+        if (auto* once = audiosSeOnece.Get()) once->Stop();
+        promptPlaying_ = false;
+    }
     engine::AudioSource* source = IsBGM ? audioBg.Get() : FreeEffectSource();
     if (!source) return;
     source->SetClip(std::move(_ac));
     source->SetLoop(IsBGM);
-    source->SetVolume(IsBGM ? volumBGM : volum);
+    source->SetVolume(IsBGM ? MusicVolume() : volum);
     source->Play();
+    if (voice) OnVoiceStarted();
     engine::Engine::NotifyVisualChange();  // a dump shows the playing clips
 }
 
@@ -125,11 +171,17 @@ void SoundManager::PlayAudioClipOnly(std::shared_ptr<engine::AudioClip> _ac, std
     source->SetVolume(volum);
     source->Play();
     isPlaying_ = true;
+    promptPlaying_ = false;
     OnComplete = std::move(_OnComplete);  // a cut-off voice's callback is dropped
+    OnVoiceStarted();
 }
 
 void SoundManager::OnUpdate() {
+    const float dt = engine::Engine::Current() ? engine::Engine::Get().clock().unscaledDeltaTime() : 0.0f;
+    ducker_.Update(dt, IsVoicePlaying());
+    ApplyMusicVolume();
     engine::AudioSource* source = audiosSeOnece.Get();
+    if (promptPlaying_ && (!source || !source->isPlaying())) promptPlaying_ = false;
     if (!isPlaying_ || !source || source->isPlaying()) return;
     isPlaying_ = false;
     // Taken out first: the callback may start the next voice.
@@ -189,10 +241,12 @@ void SoundManager::Play(engine::AudioSource* audio, CgVoice* voice) {
         engine::Log::Error("错误");
         return;
     }
+    const bool voiceClip = IsVoiceClip(*clip);
     audio->SetClip(std::move(clip));
     audio->SetLoop(false);
     audio->SetVolume(volum);
     audio->Play();
+    if (voiceClip) OnVoiceStarted();
 }
 
 void SoundManager::PlayBGM(const std::string& _name) {

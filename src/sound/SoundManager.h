@@ -8,6 +8,10 @@
 //   SoundManager::inst().PlaySe(40100021);
 //   SoundManager::inst().PlaySeOnly(40200000 + id, [] { ... });
 //
+// The mix: voices at full level, effects a little below them (the content
+// is made that way), music at the settings store's music gain (12 dB below
+// the voices unless changed) and another 6 dB down while any voice plays.
+//
 // The manager lives for the whole run; its scene object "SoundManger" is
 // kept across scene loads and made again for a new engine run (tests).
 // Main thread only.
@@ -22,6 +26,7 @@
 
 #include "engine/Handle.h"
 #include "sound/CgVoice.h"
+#include "sound/MusicDucker.h"
 
 namespace engine {
 class AudioClip;
@@ -71,6 +76,20 @@ public:
     void SetVolum(float val) { volum = val; }
     void SetVolumBGM(float val) { volumBGM = val; }
 
+    // A game's spoken prompt ("找出两个一样的"), in the voice language, as its
+    // window opens: on the single-shot source, so any other voice cuts it
+    // off. The launcher plays it once per launch.
+    void PlayPrompt(int gameType);
+    bool IsPromptPlaying() const { return promptPlaying_; }
+
+    // Voices are the clips under "voice/" and "number/se/", and whatever
+    // the single-shot source plays.
+    static bool IsVoiceClip(const engine::AudioClip& clip);
+    bool IsVoicePlaying();
+    // The music source's volume now: music volume x music gain x duck.
+    float MusicVolume() const;
+    float MusicDuckDb() const { return ducker_.GainDb(); }
+
     // Every frame, from the manager's tick component.
     void OnUpdate();
 
@@ -82,6 +101,8 @@ public:
     bool isPlaying() const { return isPlaying_; }
     float volum = 1.0f;
     float volumBGM = 1.0f;
+    // Which of the try-again voices comes next (NumberGameTools).
+    int tryAgainTurn = 0;
 
     // The cached voice of an asset id, loading it on first use (a failed
     // load is cached as a voice without clip and not retried).
@@ -92,6 +113,8 @@ private:
     SoundManager();
     void EnsureScene();
     engine::AudioSource* FreeEffectSource();
+    void OnVoiceStarted();
+    void ApplyMusicVolume();
 
     engine::LifetimeOwner alive_;
     engine::Handle<engine::GameObject> parent;
@@ -103,4 +126,7 @@ private:
     std::map<std::string, CgVoice> sounds;
     std::map<std::int64_t, CgVoice> soundsHashForAssetId;
     bool isPlaying_ = false;
+    bool promptPlaying_ = false;
+    float musicGainDb_ = -12.0f;
+    MusicDucker ducker_;
 };

@@ -164,6 +164,11 @@ PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& r) {
     return AnalysePixels(*texture.Surface(), r);
 }
 
+const PixelInfo& WholeImageInfo(const engine::Texture& texture) {
+    return texture.Derived<PixelInfo>(
+        [](const engine::Texture& t) { return AnalysePixels(t, {0, 0, t.Width(), t.Height()}); });
+}
+
 PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     PixelInfo info;
     if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) return info;

@@ -43,6 +43,8 @@ struct PixelInfo {
 // Looks at the pixels of `rect` of an RGBA32 image once.
 PixelInfo AnalysePixels(const engine::Texture& texture, const SDL_Rect& rect);
 PixelInfo AnalysePixels(const SDL_Surface& rgba, const SDL_Rect& rect);
+// The whole image's, worked out once per image and kept with it.
+const PixelInfo& WholeImageInfo(const engine::Texture& texture);
 
 struct AtlasSprite {
     std::string name;

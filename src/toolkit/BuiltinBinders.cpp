@@ -11,6 +11,7 @@
 #include "toolkit/EventListener.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Label.h"
+#include "toolkit/Letterbox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PopupList.h"
 #include "toolkit/ProgressBar.h"
@@ -64,6 +65,7 @@ void RegisterToolkitComponents() {
     R::Register<Concealed>("Concealed");
     R::Register<SpriteAnimation>("SpriteAnimation", SpriteAnimation::BindTemplateFields);
     R::Register<Anchor>("Anchor", Anchor::BindTemplateFields);
+    R::Register<Letterbox>("Letterbox", Letterbox::BindTemplateFields);
     R::Register<TweenPosition>("TweenPosition", TweenPosition::BindTemplateFields);
     R::Register<TweenRotation>("TweenRotation", TweenRotation::BindTemplateFields);
     R::Register<TweenScale>("TweenScale", BindTweenFromTo<TweenScale>);

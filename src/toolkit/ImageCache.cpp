@@ -27,8 +27,12 @@ void Tint(SDL_Surface* s, SDL_Color tint) {
 void Premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w * 4; x += 4)
-            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>((p[x + c] * p[x + 3] + 127) / 255);
+        for (int x = 0; x < s->w * 4; x += 4) {
+            // Opaque pixels stay as they are: most of a background picture.
+            const unsigned a = p[x + 3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[x + c] = static_cast<unsigned char>((p[x + c] * a + 127) / 255);
+        }
     }
 }
 
@@ -101,7 +105,13 @@ std::shared_ptr<engine::Texture> ImageCache::Get(const std::shared_ptr<engine::T
     return image;
 }
 
-void ImageCache::EndFrame() {
+std::size_t ImageCache::KeepBytesFor(int w, int h) {
+    const std::size_t screen = static_cast<std::size_t>(std::clamp(w, 0, kMaxSide)) *
+                               static_cast<std::size_t>(std::clamp(h, 0, kMaxSide)) * 4;
+    return std::max(kKeepBytes, 4 * screen);
+}
+
+void ImageCache::EndFrame(std::size_t keepBytes) {
     ++frame_;
     std::size_t bytes = 0;
     std::vector<std::map<Key, Entry>::iterator> unused;
@@ -127,7 +137,8 @@ void ImageCache::EndFrame() {
         bytes -= it->second.bytes;
         entries_.erase(it);
     }
-    for (auto it = kept.rbegin(); it != kept.rend() && bytes > kKeepBytes; ++it) {
+    // Then the least recently used, while over the budget.
+    for (auto it = kept.rbegin(); it != kept.rend() && bytes > keepBytes; ++it) {
         bytes -= (*it)->second.bytes;
         entries_.erase(*it);
     }

@@ -4,7 +4,7 @@
 // (colour or alpha modulation) and blends per pixel in slow generic loops,
 // 6 to 9 times the cost of a plain blended copy; a copy prepared here is
 // drawn with neither. Copies the last two frames did not use are kept while
-// all copies fit kKeepBytes (the least recently used go first), so a window
+// all copies fit the budget (the least recently used go first), so a window
 // opened again, or a screen drawn at a new scale and back, does not stretch
 // every picture anew; a copy whose source is gone is dropped at once. Of one
 // source's unused copies only the kKeepPerSource most recently used stay:
@@ -40,8 +40,12 @@ public:
     std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Texture>& source, const SDL_Rect& src, int w,
                                          int h, bool smooth, SDL_Color tint, PixelInfo* info = nullptr);
     // After a frame: forgets copies of released sources, and unused copies
-    // past the budget.
-    void EndFrame();
+    // past `keepBytes`.
+    void EndFrame(std::size_t keepBytes = kKeepBytes);
+    // The budget for a screen of w x h pixels: four full-screen pictures
+    // (the menu and a game, each at the scale with the banner band and
+    // without), and never less than kKeepBytes.
+    static std::size_t KeepBytesFor(int w, int h);
     std::size_t size() const { return entries_.size(); }
     // Bytes of pixels the copies hold.
     std::size_t bytes() const;

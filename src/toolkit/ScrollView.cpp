@@ -138,6 +138,14 @@ void ScrollView::SetDragAmount(float x, float y) {
     MoveRelative(Allowed(off));
 }
 
+glm::vec4 ScrollView::Overhang() {
+    InvalidateBounds();  // items may have been added or laid out since
+    glm::vec4 b = bounds();
+    const glm::vec4 c = ClipRect();
+    if (springing_) b += glm::vec4(springLeft_, springLeft_);
+    return glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
+}
+
 void ScrollView::Press(bool down) {
     if (down) {
         pressed_ = true;

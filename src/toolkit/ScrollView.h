@@ -56,6 +56,10 @@ public:
     void ResetPosition();
     // 0..1 along each axis of the scrollable range (0: left / top).
     void SetDragAmount(float x, float y);
+    // How far the content reaches past the view on each side (left, bottom,
+    // right, top), where a spring in progress will leave it; never negative.
+    // 0 on a side means scrolling that way brings nothing new in.
+    glm::vec4 Overhang();
 
     // Input, also forwarded by DragScrollView.
     void Press(bool pressed);

@@ -16,7 +16,7 @@ void Texture::SetMainTexture(std::shared_ptr<engine::Texture> t) {
     if (t == texture_) return;
     texture_ = std::move(t);
     greyCopy_.reset();
-    info_ = texture_ ? AnalysePixels(*texture_, {0, 0, texture_->Width(), texture_->Height()}) : PixelInfo{};
+    info_ = texture_ ? WholeImageInfo(*texture_) : PixelInfo{};
     Changed();
 }
 
@@ -50,7 +50,7 @@ void Texture::Fill(DrawContext& ctx) {
     if (grey_) {
         if (!greyCopy_) {
             greyCopy_ = texture_->Grey();
-            if (greyCopy_) greyInfo_ = AnalysePixels(*greyCopy_, {0, 0, greyCopy_->Width(), greyCopy_->Height()});
+            if (greyCopy_) greyInfo_ = WholeImageInfo(*greyCopy_);
         }
         if (greyCopy_) image = &greyCopy_, info = &greyInfo_;
     }

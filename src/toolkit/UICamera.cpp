@@ -67,11 +67,15 @@ std::array<glm::vec3, 4> UICamera::screenCorners() const {
         p.z = 0;
         return p;
     };
-    // Anchors stay above a band the root keeps free at the bottom.
-    float bottom = size.y;
-    if (const UIRoot* root = UIRoot::Find(gameObject()); root && root->bottomReserve > 0)
-        bottom -= root->bottomReserve * size.y / root->activeHeight();
-    return {at(0, bottom), at(0, 0), at(size.x, 0), at(size.x, bottom)};
+    // Anchors pin to the root's layout box: above the band it keeps free at
+    // the bottom, and inside the letterbox on a narrow screen.
+    float top = 0, bottom = size.y;
+    if (const UIRoot* root = UIRoot::Find(gameObject())) {
+        glm::vec2 rows = root->layoutRows();
+        top = rows.x * size.y;
+        bottom = rows.y * size.y;
+    }
+    return {at(0, bottom), at(0, top), at(size.x, top), at(size.x, bottom)};
 }
 
 UICamera* UICamera::currentCamera() { return UISystem::Get().events().currentCamera(); }

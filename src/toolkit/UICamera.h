@@ -48,7 +48,9 @@ public:
     glm::mat4 worldToScreen() const;
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
-    // Visible rectangle in world space: bottom-left, top-left, top-right, bottom-right.
+    // The rectangle screen anchors pin to, in world space: bottom-left,
+    // top-left, top-right, bottom-right. The whole screen, or under a UI
+    // root its layout box (UIRoot.h).
     std::array<glm::vec3, 4> screenCorners() const;
 
     // --- the event being sent, for handlers ---

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "toolkit/Letterbox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/TemplateFields.h"
 #include "toolkit/UICamera.h"
@@ -21,6 +22,8 @@ UIRoot::~UIRoot() {
 
 void UIRoot::OnEnable() {
     registration_.Enter(this);
+    // Bars made before the root could not find it.
+    if (!letterbox_.Get()) letterbox_ = gameObject().GetComponentInChildren<Letterbox>();
     UpdateScale();
 }
 
@@ -57,6 +60,31 @@ glm::vec2 UIRoot::visibleSize() const {
 
 float UIRoot::pixelSizeAdjustment() const { return activeHeight() / ScreenPixels().y; }
 
+float UIRoot::layoutHeight() const {
+    const float shown = activeHeight();
+    if (minAspect <= 0) return shown;
+    // Never shorter than the design area and its band: that would cut them.
+    const float tallest = std::max(visibleSize().x / minAspect,
+                                   static_cast<float>(std::max(manualHeight, 1)) + std::max(bottomReserve, 0.0f));
+    return std::min(shown, tallest);
+}
+
+float UIRoot::cameraShift() const {
+    // The design area sits centred, unless the band below it would overlap it.
+    const float half = static_cast<float>(std::max(manualHeight, 1)) * 0.5f;
+    return std::min(0.0f, layoutHeight() * 0.5f - std::max(bottomReserve, 0.0f) - half);
+}
+
+glm::vec2 UIRoot::layoutRows() const {
+    const float shown = activeHeight(), box = layoutHeight();
+    return {0.5f - box * 0.5f / shown, 0.5f + (box * 0.5f - std::max(bottomReserve, 0.0f)) / shown};
+}
+
+void UIRoot::SetLetterbox(Letterbox* bars) {
+    letterbox_ = bars;
+    if (bars) bars->Fit(*this);
+}
+
 void UIRoot::SetBottomReserve(float units) {
     if (units == bottomReserve) return;
     bottomReserve = units;
@@ -65,8 +93,7 @@ void UIRoot::SetBottomReserve(float units) {
 
 void UIRoot::UpdateScale() {
     float size = activeHeight() * 0.5f * transform().lossyScale().y;
-    // The camera looks down by half the band, so the design area sits above it.
-    const float shift = -std::max(bottomReserve, 0.0f) * 0.5f;
+    const float shift = cameraShift();
     for (UICamera* c : gameObject().GetComponentsInChildren<UICamera>()) {
         if (auto* cam = c->camera(); cam && cam->orthographicSize != size) {
             cam->orthographicSize = size;
@@ -79,6 +106,7 @@ void UIRoot::UpdateScale() {
             engine::Engine::NotifyVisualChange();
         }
     }
+    if (Letterbox* bars = letterbox_.Get()) bars->Fit(*this);
 }
 
 UIRoot* UIRoot::Create(engine::World& world, const std::string& name) {
@@ -100,6 +128,7 @@ void UIRoot::BindTemplateFields(UIRoot& r, TemplateFields& f) {
     f.Read("scaling", r.scaling,
            {{"FitHeight", UIRoot::Scaling::FitHeight}, {"FitWidth", UIRoot::Scaling::FitWidth},
             {"FitBoth", UIRoot::Scaling::FitBoth}});
+    f.Read("minAspect", r.minAspect);
 }
 
 }  // namespace toolkit

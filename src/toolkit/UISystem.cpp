@@ -199,7 +199,9 @@ void UISystem::Draw(SDL_Renderer* renderer) {
                                   : nullptr);
     for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, *queue_, stats, imageCache_.get());
     queue_->Flush(renderer, &stats);
-    imageCache_->EndFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    imageCache_->EndFrame(ImageCache::KeepBytesFor(w, h));
     lastStats_ = stats;
 }
 

@@ -26,6 +26,10 @@ std::vector<const Entry*> InCategory(const std::string& category) {
   return out;
 }
 
+// Words last up to three seconds; sentences (the games' prompts, the rest
+// warning) up to five.
+bool IsSentence(const std::string& path) { return path.starts_with("voice/prompt/") || path.starts_with("voice/parent/"); }
+
 TEST(Audio, VoicesLastFromAFifthOfASecondToThreeSecondsAndAreNotSilent) {
   auto voices = InCategory("voice");
   ASSERT_GE(voices.size(), 60u + 135u + 1u);
@@ -40,7 +44,8 @@ TEST(Audio, VoicesLastFromAFifthOfASecondToThreeSecondsAndAreNotSilent) {
     }
     shortest = std::min(shortest, clip->seconds);
     longest = std::max(longest, clip->seconds);
-    if (clip->seconds < 0.2 || clip->seconds > 3.0) bad.push_back(e->path + " lasts " + Num(clip->seconds) + " s");
+    const double most = IsSentence(e->path) ? 5.0 : 3.0;
+    if (clip->seconds < 0.2 || clip->seconds > most) bad.push_back(e->path + " lasts " + Num(clip->seconds) + " s");
     if (clip->Rms() < 0.02) bad.push_back(e->path + " is nearly silent (rms " + Num(clip->Rms()) + ")");
   }
   EXPECT_TRUE(bad.empty()) << "voices out of bounds:" << Listed(bad);

@@ -73,6 +73,14 @@ TEST(References, IdsTheGamesUse) {
   for (int type : {1, 2, 3, 4, 5, 11, 12, 21, 22, 41, 42, 51, 101, 111, 112, 113})
     refs.push_back({Id(40100000 + type), Kind::Audio, "sound type " + Id(type)});
   for (int praise : {112, 113}) refs.push_back({Id(40100000 + praise), Kind::Audio, "praise in Cantonese, English"});
+  // Three praises and three try-agains, each in the three voice languages.
+  for (int n = 0; n < 9; ++n) {
+    refs.push_back({Id(40100111 + n), Kind::Audio, "praise " + Id(n / 3 + 1) + " in language " + Id(n % 3)});
+    refs.push_back({Id(40100131 + n), Kind::Audio, "try again " + Id(n / 3 + 1) + " in language " + Id(n % 3)});
+  }
+  // Every game's prompt, in Mandarin, Cantonese and English.
+  for (long base : {40710000L, 40720000L, 40730000L})
+    for (int type = 0; type < 15; ++type) refs.push_back({Id(base + type), Kind::Audio, "prompt of game " + Id(type)});
   for (long music : {40100000L, 40100201L, 40100202L, 40100203L}) refs.push_back({Id(music), Kind::Audio, "music"});
   for (int note = 1; note <= 8; ++note) refs.push_back({Id(40100907 + note), Kind::Audio, "piano note " + Id(note)});
   for (int pic = 1; pic <= 20; ++pic) {

@@ -114,3 +114,24 @@ TEST_F(TextureTest, TheGpuCopyIsMadeOncePerRendererAndForgottenWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value derived from the pixels is worked out once per image, whichever
+// widget asks, and each image (a grey copy too) has its own.
+TEST_F(TextureTest, DerivedValuesAreComputedOncePerImage) {
+    auto a = Texture::FromSurface(ArgbRow({{1, 2, 3, 255}, {4, 5, 6, 255}}));
+    auto b = Texture::FromSurface(ArgbRow({{7, 8, 9, 255}}));
+    ASSERT_TRUE(a && b);
+    int computed = 0;
+    auto width = [&](const Texture& t) { ++computed; return t.Width(); };
+    EXPECT_EQ(a->Derived<int>(width), 2);
+    EXPECT_EQ(a->Derived<int>(width), 2);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(b->Derived<int>(width), 1);
+    auto grey = a->Grey();
+    EXPECT_EQ(grey->Derived<int>(width), 2);
+    EXPECT_EQ(computed, 3);
+}
+
+}  // namespace

@@ -154,6 +154,7 @@ TEST_F(MissingAssetsTest, AMissingVoiceOrPictureIsLoggedOnceAndPlaysNothing) {
     PlatformTool::JumpToGame(0);
     FruitWindow* book = dynamic_cast<FruitWindow*>(WindowManager::inst().top());
     ASSERT_NE(book, nullptr);
+    engine->RunFrames(30 * 6);  // the game's spoken prompt has ended
     book->ShowFruit(1);
     FruitShowWindow* detail = dynamic_cast<FruitShowWindow*>(WindowManager::inst().top());
     ASSERT_NE(detail, nullptr);

@@ -364,6 +364,36 @@ TEST_F(NumberQuizTest, AHandWithoutAPictureIsHiddenWithOneLogLine) {
     EXPECT_FALSE(w->fingerItem2->gameObject().activeSelf());
 }
 
+TEST_F(NumberQuizTest, AfterTheBuzzerTheGameSaysTryAgainInTheVoiceLanguageAWayAtATime) {
+    const std::pair<GameConfig::VoiceType, NT> voices[] = {{GameConfig::VoiceType::COMMON, NT::CN},
+                                                           {GameConfig::VoiceType::YUE, NT::YUE},
+                                                           {GameConfig::VoiceType::EN, NT::EN}};
+    for (auto [setting, spoken] : voices) {
+        SCOPED_TRACE(static_cast<int>(setting));
+        SettingManager::inst().VoiceType = static_cast<int>(setting);
+        NumberAnswerWindow* w = Open(12);
+        std::set<std::int64_t> said;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Quiet();
+            Answer(w, WrongButton(w));
+            e.RunSeconds(NumberAnswerWindow::kTryAgainAfter - 0.1);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_FALSE(Playing(Clip(NumberGameTools::TryAgainVoiceId(spoken, k)))) << "not over the buzzer";
+            e.RunSeconds(0.2);
+            int playing = -1;
+            for (int k = 0; k < 3; ++k)
+                if (Playing(Clip(NumberGameTools::TryAgainVoiceId(spoken, k)))) playing = k;
+            ASSERT_GE(playing, 0) << "attempt " << attempt;
+            said.insert(NumberGameTools::TryAgainVoiceId(spoken, playing));
+            e.RunSeconds(w->showTime);
+            EXPECT_TRUE(w->isCanAns) << "the pause is as long as before";
+        }
+        EXPECT_EQ(said.size(), 3u) << "three wrong answers, three ways of saying it";
+        Tap(&w->btnClose->gameObject());
+        e.RunSeconds(0.6);
+    }
+}
+
 struct VoiceCase {
     GameConfig::VoiceType setting;
     NT spoken;

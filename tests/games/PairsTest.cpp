@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/AudioSource.h"
+#include "engine/Input.h"
 #include "engine/Texture.h"
 #include "games/fruit/pairs/PairsGames.h"
 #include "games/fruit/pairs/PicDataManager.h"
@@ -301,6 +302,37 @@ TEST_F(PairsWindowTest, MemoryTurnsACardOverInTwoHalves) {
     e.RunSeconds(0.7);
     EXPECT_FALSE(FaceUp(w, 0));
     EXPECT_EQ(w->prevIndex, -1);
+}
+
+// A card held down gives way under the finger; let go, it turns over from
+// there, narrowing steadily rather than springing back to full size first.
+TEST_F(PairsWindowTest, AHeldMemoryCardTurnsFromWhereItGaveWay) {
+    SameWindow* w = Open(3);
+    PicListItem* c = Card(w, 0);
+    e.RunFrames(1);
+    auto at = toolkit::ScreenCenterOf(c->gameObject());
+    ASSERT_TRUE(at.has_value());
+    auto push = [&](Uint32 type) {
+        engine::PushMouseEvent(type, static_cast<int>(at->x), static_cast<int>(at->y));
+    };
+    push(SDL_MOUSEMOTION);
+    push(SDL_MOUSEBUTTONDOWN);
+    e.RunSeconds(0.3);
+    EXPECT_LT(c->transform().localScale().x, 0.97f) << "pressed";
+    push(SDL_MOUSEBUTTONUP);
+    e.RunFrames(1);
+    ASSERT_TRUE(c->IsTurning());
+    float last = c->transform().localScale().x;
+    for (int frame = 1; frame <= 4; ++frame) {
+        e.RunFrames(1);
+        const float x = c->transform().localScale().x;
+        EXPECT_LT(x, last) << "frame " << frame << " of the turn";
+        last = x;
+    }
+    e.RunSeconds(1);
+    EXPECT_TRUE(FaceUp(w, 0));
+    EXPECT_NEAR(c->transform().localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(c->transform().localScale().y, 1.0f, 1e-4f) << "back to its full size";
 }
 
 TEST_F(PairsWindowTest, MemoryRevealsForPointEightSecondsWithTapsBlocked) {

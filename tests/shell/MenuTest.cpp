@@ -145,12 +145,14 @@ TEST_F(MenuTest, OneIconAnimatesEveryFourSeconds) {
     item->PlayTween();
     e.RunSeconds(swell / 2);
     EXPECT_TRUE(item->IsPlayingTween());
-    EXPECT_GT(item->gameObject().transform().localScale().x, 1.05f);
+    EXPECT_GT(item->tween->gameObject().transform().localScale().x, 1.05f);
     e.RunSeconds(swell / 2 + 0.2);
     EXPECT_FALSE(item->IsPlayingTween());
     e.RunSeconds(1.2);
-    for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>())
+    for (auto* item : menu()->gameList->GetItems<MainSceneGameItem>()) {
         EXPECT_EQ(item->gameObject().transform().localScale(), glm::vec3(1)) << "back at rest after the swell";
+        EXPECT_EQ(item->tween->gameObject().transform().localScale(), glm::vec3(1));
+    }
 }
 
 TEST_F(MenuTest, TheArrowsNudgeTheListTowardsTheirSide) {

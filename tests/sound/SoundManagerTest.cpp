@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/settings/SettingManager.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
@@ -9,6 +11,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
 #include "sound/BgmManager.h"
+#include "sound/NumberGameTools.h"
 #include "sound/SoundManager.h"
 #include "support/TestEngine.h"
 #include "support/LogCapture.h"
@@ -147,6 +150,70 @@ TEST_F(SoundManagerTest, TheManagerMakesItsOwnObjectWhateverTheSceneHolds) {
     e.world().LoadScene("Main");
     e.RunFrames(2);
     EXPECT_EQ(sound().Parent(), parent) << "kept across scene loads";
+}
+
+// The music's volume in dB below full level.
+double MusicDb(SoundManager& sound) { return 20.0 * std::log10(sound.BGM()->volume()); }
+
+TEST_F(SoundManagerTest, MusicSitsAtTheSettingsGainAndDucksUnderEveryVoice) {
+    sound().PlayBGM(BgmManager::DEFAULT_BGM);
+    EXPECT_NEAR(MusicDb(sound()), -12.0, 0.01) << "twelve below the voices unless the settings say otherwise";
+
+    sound().PlaySe(kError1);
+    e.RunFrames(1);
+    EXPECT_NEAR(MusicDb(sound()), -12.0, 0.01) << "effects do not duck the music";
+
+    for (bool singleShot : {false, true}) {
+        SCOPED_TRACE(singleShot ? "single-shot voice" : "voice as an effect");
+        if (singleShot)
+            sound().PlaySeOnly(kMandarinApple);
+        else
+            sound().PlaySe(kMandarinApple);
+        EXPECT_NEAR(MusicDb(sound()), -18.0, 0.01) << "down at once as the voice starts";
+        const double length = sound().VoiceForAssetId(kMandarinApple).sound->Length();
+        e.RunSeconds(length - 0.1);
+        EXPECT_NEAR(MusicDb(sound()), -18.0, 0.01);
+        e.RunSeconds(0.25);  // the voice has ended some frames ago
+        EXPECT_GT(MusicDb(sound()), -18.0);
+        EXPECT_LT(MusicDb(sound()), -12.5) << "coming back, not yet back";
+        e.RunSeconds(0.3);
+        EXPECT_NEAR(MusicDb(sound()), -12.0, 0.01);
+    }
+
+    SettingManager::inst().SetMusicGainDb(-20.0f);
+    EXPECT_NEAR(MusicDb(sound()), -20.0, 0.01) << "a new gain applies to the playing music";
+    EXPECT_FLOAT_EQ(SettingManager::inst().MusicGainDb(), -20.0f);
+    SettingManager::inst().SetMusicGainDb(6.0f);
+    EXPECT_FLOAT_EQ(SettingManager::inst().MusicGainDb(), -12.0f) << "music over the voices is no setting";
+}
+
+TEST_F(SoundManagerTest, APromptSpeaksTheVoiceLanguageAndAnyOtherVoiceCutsItOff) {
+    const auto promptOf = [&](int lang, int game) { return sound().VoiceForAssetId(40710000 + 10000 * lang + game).sound; };
+    sound().PlayPrompt(2);
+    ASSERT_NE(promptOf(0, 2), nullptr);
+    EXPECT_EQ(sound().SeOnce()->clip(), promptOf(0, 2));
+    EXPECT_TRUE(sound().IsPromptPlaying());
+
+    sound().PlaySe(kError1);
+    e.RunFrames(2);
+    EXPECT_TRUE(sound().IsPromptPlaying()) << "an effect does not stop the prompt";
+
+    sound().PlaySe(kMandarinApple);  // a name said as the child drops a fruit
+    EXPECT_FALSE(sound().SeOnce()->isPlaying());
+    EXPECT_FALSE(sound().IsPromptPlaying());
+
+    SettingManager::inst().SetVoiceType(GameConfig::VoiceType::YUE);
+    sound().PlayPrompt(11);
+    EXPECT_EQ(sound().SeOnce()->clip()->path, "voice/prompt/yue/11");
+    NumberGameTools::PlayNumberSe(45, NumberGameTools::SE_TYPE::YUE);
+    EXPECT_FALSE(sound().IsPromptPlaying()) << "a number word cuts it off too";
+
+    SettingManager::inst().SetVoiceType(GameConfig::VoiceType::EN);
+    sound().PlayPrompt(13);
+    EXPECT_EQ(sound().SeOnce()->clip()->path, "voice/prompt/en/13");
+    sound().PlaySeOnly(kCantoneseApple);
+    EXPECT_EQ(sound().SeOnce()->clip(), sound().VoiceForAssetId(kCantoneseApple).sound);
+    EXPECT_FALSE(sound().IsPromptPlaying());
 }
 
 TEST(BgmManagerTest, TrackFollowsTheChosenIndex) {

@@ -14,6 +14,7 @@ TestEngine::TestEngine(TestEngineOptions options) {
     o.dataDir = data_.path();
     o.resourcesDir = options.resources ? std::filesystem::path(ACORN_TEST_RESOURCES_DIR) : resources_.path();
     o.targetFrameRate = options.fps;
+    o.soundWhenHeadless = options.sound;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->Start();

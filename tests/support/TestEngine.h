@@ -14,6 +14,7 @@ struct TestEngineOptions {
     bool sdl = false;        // start SDL with the dummy video driver (textures, fonts)
     bool resources = false;  // use the built resources root instead of an empty folder
     int fps = 30;
+    bool sound = false;      // open the sound device (SDL_AUDIODRIVER picks it)
 };
 
 class TestEngine {

@@ -301,6 +301,27 @@ TEST_F(Scroll, WheelStepsAndResetReturnToTheStart) {
     EXPECT_NEAR(Offset(), 300.0f, 1e-3f);
 }
 
+// What lies past each side tells an arrow whether it can still move the
+// list; a wheel step reports where it is heading, not where it is yet.
+TEST_F(Scroll, OverhangIsWhatLiesPastEachSide) {
+    // (left, bottom, right, top): 300 of the 500 rows hang out below the view.
+    glm::vec4 o = sv->Overhang();
+    EXPECT_NEAR(o.y, 300.0f, 0.6f);
+    EXPECT_NEAR(o.w, 0.0f, 0.6f);
+    EXPECT_NEAR(o.x, 0.0f, 0.6f);
+    EXPECT_NEAR(o.z, 0.0f, 0.6f);
+    sv->scrollWheelStep = 80;
+    pointer.Move(Screen(0, 0));
+    pointer.Wheel(-10);  // far past the end: held at it
+    pointer.Run(e);
+    EXPECT_TRUE(sv->isMoving());
+    o = sv->Overhang();
+    EXPECT_NEAR(o.y, 0.0f, 0.6f) << "still springing, already at the end";
+    EXPECT_NEAR(o.w, 300.0f, 0.6f);
+    e.RunSeconds(2);
+    EXPECT_NEAR(sv->Overhang().w, 300.0f, 0.6f);
+}
+
 TEST_F(Scroll, AnItemScrolledOutOfViewTakesNoTap) {
     int clicks = 0;
     auto* row0 = content->Find("Row0");

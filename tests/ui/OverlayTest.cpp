@@ -137,6 +137,23 @@ TEST_F(MessageBoxTest, EveryButtonIsBigEnoughForAChildsFinger) {
     check(current()->BtnOneBtn.Get());
 }
 
+// A toddler who presses back and then the bright button stays in the app:
+// "是" (quit) is the plain one on the left, "不" the green one on the right.
+TEST_F(MessageBoxTest, TheExitBoxInvitesToStay) {
+    int quits = 0;
+    boxes().ShowMessageBoxTwoBtn("是否退出游戏", "是", [&] { ++quits; }, "不", {});
+    CgMessagerBox* box = current();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->Btn1 && box->Btn2);
+    EXPECT_EQ(box->Btn1Txt->text(), "是");
+    EXPECT_EQ(box->Btn2Txt->text(), "不");
+    EXPECT_LT(box->Btn1->transform().position().x, box->Btn2->transform().position().x) << "是 left, 不 right";
+    EXPECT_EQ(box->Btn2->spriteName(), "btn_green");
+    EXPECT_EQ(box->Btn1->spriteName(), "btn_plain");
+    Answer(&CgMessagerBox::Btn2);
+    EXPECT_EQ(quits, 0) << "the green button keeps the app open";
+}
+
 class LoadingTest : public UITest {
 protected:
     void SetUp() override { uitest::InitUI(); }

@@ -49,7 +49,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_next", "width": 150, "height": 150, "depth": 5}},
             {"BoxCollider": {"size": [150, 150, 1]}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         }
       ]

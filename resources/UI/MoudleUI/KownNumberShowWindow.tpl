@@ -360,7 +360,8 @@
               1
             ]
           }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     }
   ]

@@ -126,7 +126,8 @@
               1
             ]
           }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     },
     {
@@ -220,7 +221,9 @@
                 },
                 {
                   "CgListItem": {}
-                }
+                },
+                {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {

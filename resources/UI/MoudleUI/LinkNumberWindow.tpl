@@ -103,7 +103,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -140,7 +141,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -177,7 +179,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {

@@ -103,7 +103,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -323,7 +324,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -387,7 +389,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -451,7 +454,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {

@@ -220,7 +220,8 @@
                   1
                 ]
               }
-            }
+            },
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {

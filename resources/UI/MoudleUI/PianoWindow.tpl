@@ -141,7 +141,8 @@
                       1
                     ]
                   }
-                }
+                },
+                {"CgUISeComponent": {"type": "Click1"}}
               ]
             }
           ]
@@ -236,7 +237,8 @@
                               1
                             ]
                           }
-                        }
+                        },
+                        {"CgUISeComponent": {"type": "Click1"}}
                       ]
                     },
                     {
@@ -364,7 +366,8 @@
                     },
                     {
                       "PianoKeyItem": {}
-                    }
+                    },
+                    {"Button": {"pressedScale": [0.96, 0.96, 1]}}
                   ],
                   "children": [
                     {

@@ -46,7 +46,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_back", "width": 112, "height": 112, "depth": 20}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -77,7 +78,8 @@
                   "components": [
                     {"Sprite": {"atlas": "Candy", "sprite": "1", "width": 140, "height": 140, "depth": 6}},
                     {"BoxCollider": {"size": [158, 158, 1]}},
-                    {"CgListItem": {}}
+                    {"CgListItem": {}},
+                    {"Button": {"pressedScale": [0.92, 0.92, 1]}}
                   ],
                   "children": [
                     {
@@ -112,7 +114,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_orange", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -132,7 +135,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_blue", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -152,7 +156,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_green", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {

@@ -46,7 +46,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_back", "width": 112, "height": 112, "depth": 20}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -90,7 +91,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_orange", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -110,7 +112,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_blue", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -130,7 +133,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_green", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {

@@ -44,7 +44,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_back", "width": 112, "height": 112, "depth": 20}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -263,7 +264,7 @@
                           "name": "mark5",
                           "active": false,
                           "layer": 5,
-                          "position": [-139.2, -18.0],
+                          "position": [-129.9, -11.9],
                           "components": [
                             {"Sprite": {"atlas": "Common", "sprite": "cuo", "width": 64, "height": 64, "depth": 8}}
                           ]
@@ -467,7 +468,7 @@
                           "name": "mark5",
                           "active": false,
                           "layer": 5,
-                          "position": [-139.2, -18.0],
+                          "position": [-129.9, -11.9],
                           "components": [
                             {"Sprite": {"atlas": "Common", "sprite": "cuo", "width": 64, "height": 64, "depth": 8}}
                           ]
@@ -487,7 +488,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_orange", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -507,7 +509,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_blue", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -527,7 +530,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_green", "width": 220, "height": 150, "depth": 10, "type": "Sliced"}},
             {"BoxCollider": {"size": [220, 150, 1]}},
-            {"Button": {"pressedScale": [0.92, 0.92, 1]}}
+            {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {

@@ -62,7 +62,8 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_copy", "width": 140, "height": 140, "depth": 5}},
             {"BoxCollider": {"size": [140, 140, 1]}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -82,7 +83,8 @@
       "components": [
         {"Sprite": {"atlas": "Common", "sprite": "btn_close", "width": 112, "height": 112, "depth": 20}},
         {"BoxCollider": {"size": [112, 112, 1]}},
-        {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+        {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     }
   ]

@@ -22,7 +22,8 @@
           "layer": 5,
           "position": [-318, 300],
           "components": [
-            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 91, "height": 100, "depth": 5}}
+            {"Sprite": {"atlas": "Common", "sprite": "acorn", "width": 91, "height": 100, "depth": 5}},
+            {"Anchor": {"side": "Top", "pixelOffset": [-318, -60]}}
           ]
         },
         {
@@ -30,7 +31,8 @@
           "layer": 5,
           "position": [0, 292],
           "components": [
-            {"Sprite": {"atlas": "Common", "sprite": "title_ribbon", "width": 500, "height": 112, "depth": 3, "type": "Sliced"}}
+            {"Sprite": {"atlas": "Common", "sprite": "title_ribbon", "width": 500, "height": 112, "depth": 3, "type": "Sliced"}},
+            {"Anchor": {"side": "Top", "pixelOffset": [0, -68]}}
           ],
           "children": [
             {
@@ -49,8 +51,10 @@
           "position": [-560, 288],
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_parent", "width": 112, "height": 112, "depth": 5}},
+            {"Anchor": {"side": "TopLeft", "pixelOffset": [80, -72]}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ]
         },
         {
@@ -59,9 +63,11 @@
           "position": [560, 288],
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "btn_music_off", "width": 112, "height": 112, "depth": 5}},
+            {"Anchor": {"side": "TopRight", "pixelOffset": [-80, -72]}},
             {"BoxCollider": {"size": [112, 112, 1]}},
             {"Toggle": {"activeSprite": {"ref": "mainParent/bgmToggle/on", "component": "Sprite"}, "startsActive": true, "instantTween": true}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+            {"CgUISeComponent": {"type": "Click1"}}
           ],
           "children": [
             {
@@ -80,7 +86,9 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "arrow_left", "width": 112, "height": 112, "depth": 5}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1], "disabledColor": "#ffffff59"}},
+            {"CgUISeComponent": {"type": "Click1"}},
+            {"CgUIScrollArrow": {"scrollView": {"ref": "listObj/Scroll View", "component": "ScrollView"}, "side": "Left"}}
           ]
         },
         {
@@ -90,7 +98,9 @@
           "components": [
             {"Sprite": {"atlas": "Common", "sprite": "arrow_right", "width": 112, "height": 112, "depth": 5}},
             {"BoxCollider": {"size": [112, 112, 1]}},
-            {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+            {"Button": {"pressedScale": [0.9, 0.9, 1], "disabledColor": "#ffffff59"}},
+            {"CgUISeComponent": {"type": "Click1"}},
+            {"CgUIScrollArrow": {"scrollView": {"ref": "listObj/Scroll View", "component": "ScrollView"}, "side": "Right"}}
           ]
         }
       ]
@@ -125,8 +135,9 @@
                   "components": [
                     {"Widget": {"width": 236, "height": 320, "depth": 6}},
                     {"BoxCollider": {"size": [236, 320, 1]}},
-                    {"TweenScale": {"enabled": false, "from": [1, 1, 1], "to": [1.14, 1.14, 1], "duration": 0.5, "method": "EaseInOut"}},
-                    {"MainSceneGameItem": {"self": {"ref": "listObj/Scroll View/Grid/Item", "component": "Widget"}, "icon": {"ref": "listObj/Scroll View/Grid/Item/icon"}, "txt": {"ref": "listObj/Scroll View/Grid/Item/txt"}, "tween": {"ref": "listObj/Scroll View/Grid/Item", "component": "TweenScale"}}}
+                    {"MainSceneGameItem": {"self": {"ref": "listObj/Scroll View/Grid/Item", "component": "Widget"}, "icon": {"ref": "listObj/Scroll View/Grid/Item/icon"}, "txt": {"ref": "listObj/Scroll View/Grid/Item/txt"}, "tween": {"ref": "listObj/Scroll View/Grid/Item/icon", "component": "TweenScale"}}},
+                    {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+                    {"CgUISeComponent": {"type": "Click1"}}
                   ],
                   "children": [
                     {
@@ -134,7 +145,8 @@
                       "layer": 5,
                       "position": [0, 42],
                       "components": [
-                        {"Sprite": {"atlas": "GameIcon", "sprite": "1", "width": 192, "height": 192, "depth": 7}}
+                        {"Sprite": {"atlas": "GameIcon", "sprite": "1", "width": 192, "height": 192, "depth": 7}},
+                        {"TweenScale": {"enabled": false, "from": [1, 1, 1], "to": [1.14, 1.14, 1], "duration": 0.5, "method": "EaseInOut"}}
                       ]
                     },
                     {

@@ -83,7 +83,8 @@
               1
             ]
           }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     },
     {
@@ -272,7 +273,8 @@
                       1
                     ]
                   }
-                }
+                },
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {
@@ -389,7 +391,8 @@
                       1
                     ]
                   }
-                }
+                },
+                {"CgUISeComponent": {"type": "Click1"}}
               ]
             },
             {
@@ -427,7 +430,8 @@
                       1
                     ]
                   }
-                }
+                },
+                {"CgUISeComponent": {"type": "Click1"}}
               ],
               "children": [
                 {
@@ -834,7 +838,8 @@
                       1
                     ]
                   }
-                }
+                },
+                {"CgUISeComponent": {"type": "Click1"}}
               ]
             }
           ]

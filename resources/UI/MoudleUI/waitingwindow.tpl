@@ -42,7 +42,8 @@
       "components": [
         {"Sprite": {"atlas": "Common", "sprite": "btn_close", "width": 112, "height": 112, "depth": 6}},
         {"BoxCollider": {"size": [112, 112, 1]}},
-        {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+        {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     }
   ]

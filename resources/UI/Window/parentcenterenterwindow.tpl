@@ -249,7 +249,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -307,7 +308,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -365,7 +367,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -423,7 +426,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -481,7 +485,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -539,7 +544,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -597,7 +603,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -655,7 +662,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -713,7 +721,8 @@
            1
           ]
          }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
        ],
        "children": [
         {
@@ -773,7 +782,8 @@
          1
         ]
        }
-      }
+      },
+      {"CgUISeComponent": {"type": "Click1"}}
      ],
      "children": [
       {
@@ -832,7 +842,8 @@
          1
         ]
        }
-      }
+      },
+      {"CgUISeComponent": {"type": "Click1"}}
      ],
      "children": [
       {
@@ -890,7 +901,8 @@
          1
         ]
        }
-      }
+      },
+      {"CgUISeComponent": {"type": "Click1"}}
      ],
      "children": [
       {
@@ -950,7 +962,8 @@
        1
       ]
      }
-    }
+    },
+    {"CgUISeComponent": {"type": "Click1"}}
    ]
   }
  ]

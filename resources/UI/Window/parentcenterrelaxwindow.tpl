@@ -248,7 +248,8 @@
        1
       ]
      }
-    }
+    },
+    {"CgUISeComponent": {"type": "Click1"}}
    ],
    "children": [
     {

@@ -220,7 +220,8 @@
        1
       ]
      }
-    }
+    },
+    {"CgUISeComponent": {"type": "Click1"}}
    ],
    "children": [
     {
@@ -282,7 +283,8 @@
        1
       ]
      }
-    }
+    },
+    {"CgUISeComponent": {"type": "Click1"}}
    ]
   }
  ]

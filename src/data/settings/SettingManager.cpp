@@ -98,6 +98,19 @@ void SettingManager::SetBGMIndex(int index) {
     if (auto* prefs = Prefs()) prefs->SetInt(PrefsKey(BGM_SELECTE), index);
 }
 
+float SettingManager::MusicGainDb() const {
+    auto* prefs = Prefs();
+    const float db = prefs ? prefs->GetFloat(PrefsKey(MUSIC_GAIN), DEFAULT_MUSIC_GAIN_DB) : DEFAULT_MUSIC_GAIN_DB;
+    // Music louder than the voices, or a value that is not a number, would
+    // bury the words: neither is a level anyone chose.
+    return (db <= 0.0f && db >= -60.0f) ? db : DEFAULT_MUSIC_GAIN_DB;
+}
+
+void SettingManager::SetMusicGainDb(float db) {
+    if (auto* prefs = Prefs()) prefs->SetFloat(PrefsKey(MUSIC_GAIN), db);
+    OnMusicGainChange.Invoke(MusicGainDb());
+}
+
 void SettingManager::SetLanguageType(GameConfig::LanguageType type) {
     languageType = type;
     if (auto* prefs = Prefs()) prefs->SetInt(PrefsKey(LANGUAGE_SET), static_cast<int>(type));

@@ -21,6 +21,9 @@ public:
     static constexpr const char* BGM_SELECTE = "BGM_SELECTE";
     // Stem of the voice chosen in the parent center (-1 or missing: the setup's).
     static constexpr const char* VOICE_SET = "VOICE_SET";
+    // Stem of the music's level below the voices, in dB (a float).
+    static constexpr const char* MUSIC_GAIN = "MUSIC_GAIN";
+    static constexpr float DEFAULT_MUSIC_GAIN_DB = -12.0f;
     static constexpr int DEBUG_FPS_SWITCH = 1;
     // The default of IpList when the setup file names no server.
     static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080/";
@@ -38,6 +41,11 @@ public:
     // The chosen music track, straight through the preferences store.
     int BGMIndex() const;
     void SetBGMIndex(int index);
+    // The music's level against the voices, dB (-12: twelve below), read
+    // through the preferences store; values above 0 or below -60 read as the
+    // default. Setting stores it and tells OnMusicGainChange.
+    float MusicGainDb() const;
+    void SetMusicGainDb(float db);
     GameConfig::LanguageType LanguageType() const { return languageType; }
     // Stores the language and raises OnLanguageChange.
     void SetLanguageType(GameConfig::LanguageType type);
@@ -80,6 +88,7 @@ public:
     // The sound manager listens to these (it lives in a layer above).
     CallbackList<bool> OnSeSwitchChange;
     CallbackList<bool> OnBgmSwitchChange;
+    CallbackList<float> OnMusicGainChange;
 
 private:
     void StoreStatus();

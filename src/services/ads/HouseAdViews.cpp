@@ -10,6 +10,7 @@
 #include "services/promo/InterpolateNewComponent.h"
 #include "services/promo/InterpolateNewMgr.h"
 #include "services/promo/PromoIcons.h"
+#include "toolkit/Anchor.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Texture.h"
@@ -131,6 +132,10 @@ void HouseAdViews::ShowBanner() {
         HouseAdView* view = Make("UI/Ads/HouseBanner");
         if (!view) return;
         view->onTap = [](const std::optional<InterpolateNew>& app) { OpenBehindGate(app); };
+        // In the middle of the band, at the bottom of whatever screen shape.
+        auto* pin = view->gameObject().AddComponent<toolkit::Anchor>();
+        pin->side = toolkit::Anchor::Side::Bottom;
+        pin->pixelOffset = {0, -kBannerBand * 0.5f};
         banner_ = view;
     }
     banner_.Get()->SetContent(NextApp());

@@ -1,6 +1,7 @@
 #include "ui/components/UIComponentTypes.h"
 
 #include "toolkit/ComponentRegistry.h"
+#include "toolkit/ScrollView.h"
 #include "toolkit/TemplateFields.h"
 #include "ui/UITypes.h"
 #include "ui/components/bars/CgProssBar.h"
@@ -10,6 +11,7 @@
 #include "ui/components/bars/CgUITimeBar.h"
 #include "ui/components/feedback/CgUIFlashComponent.h"
 #include "ui/components/feedback/CgUILanguageText.h"
+#include "ui/components/feedback/CgUIScrollArrow.h"
 #include "ui/components/feedback/CgUISeComponent.h"
 #include "ui/components/drag/DragTypes.h"
 #include "ui/components/list/CgListItem.h"
@@ -131,6 +133,12 @@ void RegisterFeedback() {
                     {"AudioAssetObject", CgUISeCustomComponent::SeAssetType::AudioAssetObject}});
             f.Read("SeId", c.SeId);
         });
+    ComponentRegistry::Register<CgUIScrollArrow>("CgUIScrollArrow", [](CgUIScrollArrow& c, TemplateFields& f) {
+        using S = CgUIScrollArrow::Side;
+        f.ReadRef("scrollView", c.scrollView);
+        f.Read("side", c.side, {{"Left", S::Left}, {"Right", S::Right}, {"Up", S::Up}, {"Down", S::Down}});
+        f.Read("slack", c.slack);
+    });
     ComponentRegistry::Register<CgAnimationOnFinishReset>("CgAnimationOnFinishReset");
     ComponentRegistry::Register<CgUILanguageText>("CgUILanguageText", [](CgUILanguageText& c, TemplateFields& f) {
         f.Read("key", c.key);

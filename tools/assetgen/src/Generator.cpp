@@ -136,9 +136,9 @@ void AddPictureJobs(Context& ctx, JobPool& pool, std::vector<PictureJob> jobs) {
 }
 
 void AddVoiceJob(Context& ctx, JobPool& pool, std::string rel, long id, CatalogueFile file, std::string desc,
-                 std::string text, VoiceLanguage lang, SpeechStyle style) {
-  pool.Add(rel.substr(0, rel.rfind('.')), [&ctx, rel, id, file, desc, text, lang, style] {
-    Pcm pcm = Speak(text, lang, style);
+                 std::string text, VoiceLanguage lang, SpeechKind kind) {
+  pool.Add(rel.substr(0, rel.rfind('.')), [&ctx, rel, id, file, desc, text, lang, kind] {
+    Pcm pcm = Speak(text, lang, kind);
     WriteAsset(ctx, rel, EncodeWav16(pcm));
     ctx.outputs.AddVoice(rel, pcm.Seconds());
     ctx.catalogue.Add(file, "voice", {std::to_string(id), id, desc, rel});
@@ -160,10 +160,8 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
     for (int l = 0; l < 3; ++l) {
       std::string text = row.at(column[l]).get<std::string>();
       std::string rel = std::string("voice/") + NumberFolder(langs[l]) + "/" + std::to_string(id) + ".wav";
-      SpeechStyle style;
-      if (langs[l] == VoiceLanguage::English) style.speed = 135;
       AddVoiceJob(ctx, pool, rel, nameBase[l] + id, CatalogueFile::Main, text,
-                  Pronounced(pronounce, NumberFolder(langs[l]), text), langs[l], style);
+                  Pronounced(pronounce, NumberFolder(langs[l]), text), langs[l], SpeechKind::Name);
     }
   }
   // Number words: 0 to 30, the tens to 100, and the tens' joining forms.
@@ -172,32 +170,17 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
     auto say = [&](int n, bool joining) {
       std::string name = std::to_string(n) + (joining ? "+" : "");
       std::string rel = std::string("number/se/") + NumberFolder(langs[l]) + "/" + name + ".wav";
-      SpeechStyle style;
-      style.joining = joining;
-      if (langs[l] == VoiceLanguage::English) style.speed = 140;
       std::string words = NumberWords(n, langs[l]);
       AddVoiceJob(ctx, pool, rel, base + n + (joining ? 1000 : 0), CatalogueFile::Extends, "数字 " + name, words,
-                  langs[l], style);
+                  langs[l], joining ? SpeechKind::Joining : SpeechKind::Number);
     };
     for (int n = 0; n <= 30; ++n) say(n, false);
     for (int n = 40; n <= 100; n += 10) say(n, false);
     for (int n = 30; n <= 90; n += 10) say(n, true);
   }
-  SpeechStyle praise;
-  praise.speed = 140;
-  praise.pitch = 75;
-  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang.wav", 40100111, CatalogueFile::Main, "NiZhenBang 你真棒", "你真棒！",
-              VoiceLanguage::Mandarin, praise);
-  // The same praise for games that speak Cantonese or English.
-  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_yue.wav", 40100112, CatalogueFile::Main, "NiZhenBang 粤语",
-              "你真係好叻！", VoiceLanguage::Cantonese, praise);
-  AddVoiceJob(ctx, pool, "voice/praise/nizhenbang_en.wav", 40100113, CatalogueFile::Main, "NiZhenBang English",
-              "Great job!", VoiceLanguage::English, praise);
-  for (const SpokenLine& line : SpokenLines()) {
-    SpeechStyle style = praise;
-    style.speed = line.speed;
-    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, style);
-  }
+  // Praise, try-again, the games' prompts and the rest warning.
+  for (const SpokenLine& line : SpokenLines())
+    AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, line.kind);
 }
 
 void AddSoundJobs(Context& ctx, JobPool& pool) {

@@ -39,7 +39,8 @@
       "components": [
         {"Sprite": {"atlas": "Common", "sprite": "btn_back", "width": 112, "height": 112, "depth": 20}},
         {"BoxCollider": {"size": [112, 112, 1]}},
-        {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+        {"Button": {"pressedScale": [0.9, 0.9, 1]}},
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     },
     {
@@ -49,7 +50,9 @@
       "components": [
         {"Sprite": {"atlas": "Common", "sprite": "arrow_left", "width": 112, "height": 112, "depth": 5}},
         {"BoxCollider": {"size": [112, 112, 1]}},
-        {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+        {"Button": {"pressedScale": [0.9, 0.9, 1], "disabledColor": "#ffffff59"}},
+        {"CgUISeComponent": {"type": "Click1"}},
+        {"CgUIScrollArrow": {"scrollView": {"ref": "list/Scroll View", "component": "ScrollView"}, "side": "Left"}}
       ]
     },
     {
@@ -59,7 +62,9 @@
       "components": [
         {"Sprite": {"atlas": "Common", "sprite": "arrow_right", "width": 112, "height": 112, "depth": 5}},
         {"BoxCollider": {"size": [112, 112, 1]}},
-        {"Button": {"pressedScale": [0.9, 0.9, 1]}}
+        {"Button": {"pressedScale": [0.9, 0.9, 1], "disabledColor": "#ffffff59"}},
+        {"CgUISeComponent": {"type": "Click1"}},
+        {"CgUIScrollArrow": {"scrollView": {"ref": "list/Scroll View", "component": "ScrollView"}, "side": "Right"}}
       ]
     },
     {
@@ -92,7 +97,9 @@
                   "components": [
                     {"Widget": {"width": 214, "height": 214, "depth": 6}},
                     {"BoxCollider": {"size": [214, 214, 1]}},
-                    {"FruitItem": {"icon": {"ref": "list/Scroll View/Grid/Item/icon", "component": "Texture"}}}
+                    {"FruitItem": {"icon": {"ref": "list/Scroll View/Grid/Item/icon", "component": "Texture"}}},
+                    {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+                    {"CgUISeComponent": {"type": "Click1"}}
                   ],
                   "children": [
                     {

@@ -142,7 +142,8 @@
               1
             ]
           }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     },
     {

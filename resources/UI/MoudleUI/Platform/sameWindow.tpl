@@ -144,7 +144,8 @@
               1
             ]
           }
-        }
+        },
+        {"CgUISeComponent": {"type": "Click1"}}
       ]
     },
     {
@@ -244,7 +245,9 @@
                           "component": "Texture"
                         }
                       }
-                    }
+                    },
+                    {"Button": {"pressedScale": [0.92, 0.92, 1]}},
+                    {"CgUISeComponent": {"type": "Click1"}}
                   ],
                   "children": [
                     {

@@ -190,7 +190,7 @@ void FruitDragWindow::ShowWinUI(int se) {
         if (toolkit::Tweener* t = tw.Get()) UtilsWidget::PlayTweenResetBegine(t);
         return;
     }
-    SoundManager::inst().PlaySe(kPraise);
+    NumberGameTools::PlayPraise(NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN));
     if (EndWindow* end = EndWindow::inst()) end->SetDataAndShow(this, kStars);
 }
 

@@ -20,7 +20,6 @@ class FruitDragWindow : public Window {
 public:
     static constexpr const char* UIPath = "UI/MoudleUI/Platform/planeDragWindow";
     static constexpr int kNameBase = 40200000;
-    static constexpr int kPraise = 40100111;
     static constexpr int kStars = 5;
     static FruitDragWindow* inst();
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
+#include "toolkit/Tweens.h"
+
 namespace {
 
 bool IsInstant(const std::any& param) {
@@ -84,6 +87,8 @@ void PicListItem::BeSeleceted(bool flag, const std::any& param) {
         CgListItem::BeSeleceted(flag, param);
         return;
     }
+    // The press bounce still settling would fight the turn for the scale.
+    if (auto* bounce = gameObject().GetComponent<toolkit::TweenScale>()) bounce->SetEnabled(false);
     if (!t->IsOpen) {
         t->Scale = {0, 1, 1};
         t->Time = kTurnHalfSeconds;

@@ -1,5 +1,7 @@
 #include "games/numbers/common/NumberAnswerWindow.h"
 
+#include <algorithm>
+
 #include "games/numbers/common/NumberQuestion.h"
 #include "shell/ShellServices.h"
 #include "shell/result/EndWindow.h"
@@ -108,7 +110,15 @@ engine::Routine NumberAnswerWindow::AnswerFeedback(int ind, bool right) {
     engine::GameObject* mark = right ? dui.Get() : cuo.Get();
     if (toolkit::Sprite* button = Button(ind); mark && button)
         mark->transform().SetLocalPosition(button->gameObject().transform().localPosition());
-    co_await engine::WaitForSeconds{showTime};
+    if (right) {
+        co_await engine::WaitForSeconds{showTime};
+    } else {
+        // The buzzer, then a spoken try-again, within the same pause.
+        const float buzz = std::min(showTime, kTryAgainAfter);
+        co_await engine::WaitForSeconds{buzz};
+        NumberGameTools::PlayTryAgain(Voice());
+        co_await engine::WaitForSeconds{showTime - buzz};
+    }
     SetActive(fg.Get(), false);
     if (!right) {
         isCanAns = true;

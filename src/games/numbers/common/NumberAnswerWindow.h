@@ -32,6 +32,8 @@ public:
     int ansNum1 = 0, ansNum2 = 0, ansNum3 = 0;
     int rind = 0;
     float showTime = 1.5f;
+    // A wrong answer's buzzer lasts this long; a spoken try-again follows.
+    static constexpr float kTryAgainAfter = 0.6f;
     int minNum = 1;
     int maxNum = 11;
 

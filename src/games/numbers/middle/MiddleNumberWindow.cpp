@@ -1,5 +1,6 @@
 #include "games/numbers/middle/MiddleNumberWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,15 @@ engine::Routine MiddleNumberWindow::Feedback(int ind, bool right) {
     SetActive(cuo.Get(), !right);
     if (shown)
         if (toolkit::Sprite* b = Button(ind)) shown->transform().SetLocalPosition(b->transform().localPosition());
-    co_await engine::WaitForSeconds{showTime};
+    if (right) {
+        co_await engine::WaitForSeconds{showTime};
+    } else {
+        // The buzzer, then a spoken try-again, within the same pause.
+        const float buzz = std::min(showTime, kTryAgainAfter);
+        co_await engine::WaitForSeconds{buzz};
+        NumberGameTools::PlayTryAgain(NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN));
+        co_await engine::WaitForSeconds{showTime - buzz};
+    }
     SetActive(fg.Get(), false);
     if (!right) {
         round.Unlock();

@@ -14,6 +14,8 @@ public:
     // The rules; the fields below mirror them for the widgets.
     MiddleNumberRound round;
     float showTime = 1.5f;
+    // A wrong answer's buzzer lasts this long; a spoken try-again follows.
+    static constexpr float kTryAgainAfter = 0.6f;
 
     bool isCanAns() const { return round.isCanAns; }
     int maxQuestion() const { return round.maxQuestion; }

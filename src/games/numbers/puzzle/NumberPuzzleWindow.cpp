@@ -83,7 +83,7 @@ void NumberPuzzleWindow::Say(int num) {
 void NumberPuzzleWindow::toNextLvl(int num) {
     ++curLvl;
     if (curLvl > maxLvl) {
-        SoundManager::inst().PlaySe(kPraise);
+        NumberGameTools::PlayPraise(NumberGameTools::VoiceFor(NumberGameTools::SE_TYPE::CN));
         if (EndWindow* end = EndWindow::inst()) end->SetDataAndShow(this, kStars);
         return;
     }

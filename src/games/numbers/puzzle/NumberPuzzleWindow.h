@@ -16,7 +16,6 @@
 
 class NumberPuzzleWindow : public NumberPuzzleWindowAutoProduce {
 public:
-    static constexpr int kPraise = 40100111;
     static constexpr int kStars = 5;
     static NumberPuzzleWindow* inst();
 

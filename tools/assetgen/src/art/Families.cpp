@@ -107,7 +107,8 @@ struct FingerShape {
 const FingerShape kFingers[] = {
     {"index", 84, -10, 96}, {"middle", 117, -3, 108}, {"ring", 150, 4, 98}, {"little", 182, 12, 78}};
 constexpr double kPalmLine = 146;  // y of the fingers' rotation centre
-constexpr double kThumbX = 76, kThumbY = 186, kThumbAngle = -52, kThumbLength = 86;
+// The spread thumb stays clear of the picture's left edge.
+constexpr double kThumbX = 76, kThumbY = 186, kThumbAngle = -45, kThumbLength = 84;
 
 std::string HandSvg(const SvgLibrary& svg, int count) {
   std::string shapes, nails, folded;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "audio/Loudness.h"
+#include "audio/MixLevels.h"
 #include "audio/Synth.h"
 
 namespace assetgen {
@@ -40,11 +42,11 @@ Instrument SoftSquare() {
   return s;
 }
 
-Pcm Finish(Pcm p, float peak = 0.8f) {
+Pcm Finish(Pcm p) {
   LowPass(p.samples, p.rate, 9000.0);
   // Buzzers are held tones and would sound far louder than the chimes at
-  // the same peak: match loudness instead, within the peak.
-  NormaliseLoudness(p, 0.15f, peak);
+  // the same peak: every effect is made to one loudness instead.
+  NormaliseToLoudness(p, kEffectLufs, kClipCeiling);
   FadeEdges(p, 0.002, 0.02);
   return p;
 }
@@ -64,7 +66,7 @@ Pcm Click(double fromHz, double toHz, double seconds) {
   pop.attack = 0.0008;
   pop.release = 0.004;
   AddGlide(p.samples, kRate, 0, pop, fromHz, toHz, seconds, 1.0);
-  return Finish(std::move(p), 0.7f);
+  return Finish(std::move(p));
 }
 
 Pcm WoodTick() {
@@ -76,7 +78,7 @@ Pcm WoodTick() {
   wood.noise = 0.3;
   wood.noiseDecay = 0.002;
   AddNote(p.samples, kRate, 0, wood, 1400.0, 0.05, 1.0, false, 5);
-  return Finish(std::move(p), 0.7f);
+  return Finish(std::move(p));
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ Pcm RenderEffect(int soundType) {
       AddNote(p.samples, kRate, 0, sq, Note(67), 0.16, 1.0, false, 1);
       AddNote(p.samples, kRate, At(0.2), sq, Note(62), 0.3, 1.0, false, 2);
       LowPass(p.samples, kRate, 2500.0);
-      return Finish(std::move(p), 0.7f);
+      return Finish(std::move(p));
     }
     case 22: {  // low bonk
       Pcm p = Blank(0.4);
@@ -122,7 +124,7 @@ Pcm RenderEffect(int soundType) {
       bonk.attack = 0.002;
       bonk.release = 0.03;
       AddGlide(p.samples, kRate, 0, bonk, 220.0, 130.0, 0.35, 1.0);
-      return Finish(std::move(p), 0.75f);
+      return Finish(std::move(p));
     }
     case 41: {  // sad trombone slide
       Pcm p = Blank(1.3);
@@ -135,7 +137,7 @@ Pcm RenderEffect(int soundType) {
       AddGlide(p.samples, kRate, At(0.32), horn, Note(61), Note(60), 0.3, 0.9);
       AddGlide(p.samples, kRate, At(0.64), horn, Note(60), Note(57), 0.6, 0.9);
       LowPass(p.samples, kRate, 1800.0);
-      return Finish(std::move(p), 0.7f);
+      return Finish(std::move(p));
     }
     case 42: {  // three soft falling notes
       Pcm p = Blank(1.0);
@@ -160,7 +162,7 @@ Pcm RenderEffect(int soundType) {
       beep.attack = 0.005;
       beep.release = 0.02;
       AddNote(p.samples, kRate, 0, beep, 1000.0, 0.12, 1.0, false, 1);
-      return Finish(std::move(p), 0.6f);
+      return Finish(std::move(p));
     }
   }
   throw std::invalid_argument("unknown sound type " + std::to_string(soundType));

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "audio/Loudness.h"
+#include "audio/MixLevels.h"
 #include "audio/Synth.h"
 
 namespace assetgen {
@@ -252,7 +254,8 @@ Pcm RenderMusic(int assetId) {
     pcm.samples[2 * i] = 0.6f * lead[i] + 0.4f * accomp[i];
     pcm.samples[2 * i + 1] = 0.4f * lead[i] + 0.6f * accomp[i];
   }
-  Normalise(pcm, 0.7f);
+  // As loud as the voices; the app's music gain sets it below them.
+  NormaliseToLoudness(pcm, kMusicLufs, kClipCeiling);
   return pcm;
 }
 

@@ -5,27 +5,6 @@
 
 namespace assetgen {
 
-void Normalise(Pcm& pcm, float peak) {
-  float maxAbs = 0.f;
-  for (float s : pcm.samples) maxAbs = std::max(maxAbs, std::fabs(s));
-  if (maxAbs < 1e-6f) return;
-  float gain = peak / maxAbs;
-  for (float& s : pcm.samples) s *= gain;
-}
-
-void NormaliseLoudness(Pcm& pcm, float rms, float maxPeak) {
-  double sum = 0;
-  float maxAbs = 0.f;
-  for (float s : pcm.samples) {
-    sum += static_cast<double>(s) * s;
-    maxAbs = std::max(maxAbs, std::fabs(s));
-  }
-  if (pcm.samples.empty() || maxAbs < 1e-6f) return;
-  float now = static_cast<float>(std::sqrt(sum / pcm.samples.size()));
-  float gain = std::min(rms / now, maxPeak / maxAbs);
-  for (float& s : pcm.samples) s *= gain;
-}
-
 void FadeEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {
   const size_t frames = pcm.Frames();
   const size_t ch = static_cast<size_t>(pcm.channels);

@@ -14,13 +14,6 @@ struct Pcm {
   double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
 };
 
-// Peak-normalise to `peak` (a silent clip stays silent).
-void Normalise(Pcm& pcm, float peak);
-
-// Scales to the given loudness (root mean square), but never past `maxPeak`,
-// so short and long sounds feel about equally loud.
-void NormaliseLoudness(Pcm& pcm, float rms, float maxPeak);
-
 // Linear fades at both ends, so a clip never starts or stops with a step.
 void FadeEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds);
 

@@ -1,9 +1,11 @@
 #pragma once
-// Short spoken sentences of the app that are not names or numbers: each in
-// one language, with its catalogue id and file.
+// The app's spoken sentences that are not names or numbers: the rest
+// warning, praise, try-again and the games' prompts, each in one language
+// with its catalogue id and file.
 #include <string>
 #include <vector>
 
+#include "audio/VoiceSettings.h"
 #include "audio/Voices.h"
 
 namespace assetgen {
@@ -12,12 +14,11 @@ struct SpokenLine {
   std::string file;  // under the resources root, with ".wav"
   long assetId;
   std::string desc;
-  std::string text;
+  std::string text;  // as espeak-ng is given it
   VoiceLanguage lang;
-  int speed;  // words a minute; a warning is said briskly, under three seconds
+  SpeechKind kind;
 };
 
-// The warning one minute before a rest, in Mandarin, Cantonese and English.
 const std::vector<SpokenLine>& SpokenLines();
 
 }  // namespace assetgen

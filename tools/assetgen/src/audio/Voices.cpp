@@ -2,23 +2,15 @@
 
 #include <stdexcept>
 
+#include "audio/Loudness.h"
+#include "audio/MixLevels.h"
+#include "audio/VoiceSettings.h"
 #include "audio/WavFile.h"
 #include "util/Process.h"
 
 namespace assetgen {
 
 namespace {
-
-// espeak-ng's plain "cmn" voice turns characters into pinyin and then reads
-// the letters as English; the pinyin voice reads the same text as Mandarin.
-const char* EspeakVoice(VoiceLanguage lang) {
-  switch (lang) {
-    case VoiceLanguage::Mandarin: return "cmn-latn-pinyin+f2";
-    case VoiceLanguage::Cantonese: return "yue+f2";
-    case VoiceLanguage::English: return "en-us+f2";
-  }
-  return "en-us";
-}
 
 std::string ChineseDigits(int n, bool cantonese) {
   static const char* digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
@@ -61,16 +53,18 @@ std::string NumberWords(int n, VoiceLanguage lang) {
   return ChineseDigits(n, lang == VoiceLanguage::Cantonese);
 }
 
-Pcm Speak(const std::string& text, VoiceLanguage lang, const SpeechStyle& style) {
-  ProcessResult r = RunProcess({"espeak-ng", "--stdout", "-v", EspeakVoice(lang), "-s",
-                                std::to_string(style.speed), "-p", std::to_string(style.pitch), "--", text});
+Pcm Speak(const std::string& text, VoiceLanguage lang, SpeechKind kind) {
+  const VoiceSetting style = VoiceSettingFor(lang, kind);
+  ProcessResult r = RunProcess({"espeak-ng", "--stdout", "-v", style.voice, "-s", std::to_string(style.speed), "-p",
+                                std::to_string(style.pitch), "-g", std::to_string(style.wordGap), "--", text});
   if (r.exitCode != 0) throw std::runtime_error("espeak-ng failed for \"" + text + "\": " + r.err);
   Pcm pcm = DecodeWav16(r.out);
   // Cut the silence espeak leaves around a word; a word said before another
   // keeps almost no tail, so the next word follows without a gap.
   TrimSilence(pcm, 0.01f, 0.03, style.joining ? 0.005 : 0.08);
   if (pcm.samples.empty() || pcm.Seconds() < 0.05) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-  Normalise(pcm, 0.89f);
+  // Every voice as loud as every other, whatever its language or length.
+  NormaliseToLoudness(pcm, kVoiceLufs, kClipCeiling);
   FadeEdges(pcm, 0.004, style.joining ? 0.004 : 0.03);
   return pcm;
 }
