@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -375,7 +376,26 @@ void Engine::StepFrame() {
         ++framesDrawn_;
     }
     world_->FlushDestroyed();
+    ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::ReturnFreedMemory() {
+    // A window closing frees its objects at once and its pictures over the
+    // next frames; the allocator keeps the pages unless asked, and resident
+    // memory would then keep every peak. Asked a few frames after a window's
+    // worth of objects went, at most every two seconds.
+    constexpr std::uint64_t kObjects = 20;
+    constexpr int kFramesAfter = 3;
+    constexpr double kEverySeconds = 2.0;
+    const std::uint64_t frame = clock_.frameCount();
+    if (world_->objectsFreed() - freedAtTrim_ >= kObjects && !trimFrame_) trimFrame_ = frame + kFramesAfter;
+    const double now = clock_.realtimeSinceStartup();
+    if (!trimFrame_ || frame < trimFrame_ || now - trimmedAt_ < kEverySeconds) return;
+    malloc_trim(0);
+    freedAtTrim_ = world_->objectsFreed();
+    trimFrame_ = 0;
+    trimmedAt_ = now;
 }
 
 void Engine::PresentNow() {

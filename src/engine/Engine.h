@@ -157,6 +157,9 @@ private:
     // One frame's work, and the sleep that holds the frame-rate cap after it.
     void StepFrame();
     void PaceFrame();
+    // Gives the allocator's free pages back to the system after a window's
+    // worth of objects has been freed.
+    void ReturnFreedMemory();
     // Waits up to `seconds`, returning early when a press is queued.
     void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
@@ -190,6 +193,9 @@ private:
     int wakeOnPress_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
+    std::uint64_t freedAtTrim_ = 0;
+    std::uint64_t trimFrame_ = 0;
+    double trimmedAt_ = -1e9;
     bool quit_ = false;
     int exitCode_ = 0;
 
