@@ -7,6 +7,7 @@
 
 #include "app/NumberText.h"
 #include "app/ScriptLineReader.h"
+#include "data/table/TextFile.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
@@ -14,13 +15,27 @@
 namespace app {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kMaxExitCode = 255;  // what a process can hand back
+
+// Through a temporary file and a rename: a driver reading the file, or a run
+// killed while writing it, sees the old file or the new one, never a part.
+// The command completes once the file is in place.
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
+    return TextFile::WriteAtomic(file, text);
+}
+
+bool SaveScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    out.close();  // the command completes once the file is closed
-    return static_cast<bool>(out);
+    if (!engine.SaveScreenshot(temp)) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+    return !ec;
 }
 
 std::string CheckNumbers(const ScriptCommand& c, std::size_t from, std::size_t count) {
@@ -121,14 +136,24 @@ void ScriptRunner::AddDumpField(std::string key, DumpField value) { dump_.AddFie
 void ScriptRunner::AddDescriber(Describer describer) { dump_.AddDescriber(std::move(describer)); }
 
 bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error_ = "script file not found: " + file.string();
+    std::error_code ec;
+    std::ifstream in;
+    // A folder opens as a stream on Linux and reads as nothing: not a script.
+    if (!std::filesystem::is_directory(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        error_ = (std::filesystem::is_directory(file, ec) ? "script is a folder, not a file: "
+                                                           : "script file not found: ") +
+                 file.string();
         exitCode_ = kExitMissingFile;
         return false;
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        error_ = "script file cannot be read: " + file.string();
+        exitCode_ = kExitMissingFile;
+        return false;
+    }
     return LoadText(ss.str(), file.string());
 }
 
@@ -156,7 +181,8 @@ std::string ScriptRunner::ParseLine(const std::string& line, int number, std::op
 bool ScriptRunner::LoadText(const std::string& text, const std::string& sourceName) {
     source_ = sourceName;
     script_.clear();
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -242,6 +268,8 @@ bool ScriptRunner::TakeLiveLine() {
         timeoutMs = static_cast<int>(std::lround(driverWait_ * 1000.0));
     reader_->Poll(timeoutMs);
     while (auto line = reader_->Next()) {
+        if (!liveStarted_ && line->text.starts_with(kByteOrderMark)) line->text.erase(0, kByteOrderMark.size());
+        liveStarted_ = true;
         const int number = liveCount_ + 1;
         std::optional<ScriptCommand> c;
         std::string why = line->tooLong ? "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"
@@ -411,7 +439,7 @@ void ScriptRunner::RegisterBuiltins() {
         });
 
     RegisterCommand("screenshot", 1, 1, [](Context& ctx) {
-        if (!ctx.engine.SaveScreenshot(ctx.command.args[0]))
+        if (!SaveScreenshot(ctx.engine, ctx.command.args[0]))
             ctx.Fail("could not write the screenshot " + ctx.command.args[0]);
     });
 
@@ -451,8 +479,12 @@ void ScriptRunner::RegisterBuiltins() {
             ctx.engine.Quit(code);
         },
         [](const ScriptCommand& c) {
-            return (!c.args.empty() && !ParseNumber<int>(c.args[0])) ? "'" + c.args[0] + "' is not an exit code"
-                                                                    : std::string{};
+            if (c.args.empty()) return std::string{};
+            // The process hands back only the low byte: 256 would end as 0, a success.
+            auto code = ParseNumber<int>(c.args[0]);
+            return (!code || *code < 0 || *code > kMaxExitCode)
+                       ? "'" + c.args[0] + "' is not an exit code (0 to " + std::to_string(kMaxExitCode) + ")"
+                       : std::string{};
         });
 }
 

@@ -146,6 +146,7 @@ private:
     std::unique_ptr<ScriptLineReader> reader_;
     Answer answer_;
     int liveCount_ = 0;
+    bool liveStarted_ = false;  // the first live line may carry a byte order mark
     double driverWait_ = 1.0;
     int answered_ = 0;
 };

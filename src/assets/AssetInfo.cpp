@@ -12,6 +12,7 @@
 #include "data/table/FromJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ResourceLoader.h"
 
 namespace {
 
@@ -50,7 +51,19 @@ void ReadFile(const std::string& name, const std::optional<std::string>& overrid
         out.errors.push_back("asset catalogue " + name + " is not a JSON object; it is skipped");
         return;
     }
-    for (auto& e : result->entries) out.entries.push_back(std::move(e));
+    int refused = 0;
+    std::string firstRefused;
+    for (auto& e : result->entries) {
+        if (std::string why = AssetInfo::PathProblem(e.path); !why.empty()) {
+            if (refused++ == 0) firstRefused = "\"" + e.id + "\": " + why;
+            continue;
+        }
+        out.entries.push_back(std::move(e));
+    }
+    if (refused > 0) {
+        out.errors.push_back("asset catalogue " + name + ": " + std::to_string(refused) + " entr" +
+                             (refused == 1 ? "y" : "ies") + " skipped (first: " + firstRefused + ")");
+    }
     if (result->broken > 0) {
         out.errors.push_back("asset catalogue " + name + ": " + std::to_string(result->broken) + " broken entr" +
                              (result->broken == 1 ? "y" : "ies") + " skipped (first: \"" + result->firstBroken +
@@ -65,6 +78,22 @@ AssetInfo::AssetInfo(int modelId, std::string desc, std::string setPath, std::st
     Derive();
 }
 
+std::string_view AssetInfo::RelativePath(std::string_view setPath) {
+    const bool resources = setPath.find(RESOURCES) != std::string_view::npos;
+    const std::string_view marker =
+        resources ? RESOURCES : setPath.find(STREAM_ASSET) != std::string_view::npos ? STREAM_ASSET : "";
+    if (marker.empty()) return {};
+    // The separator after the folder name is skipped.
+    const auto from = setPath.find(marker) + marker.size() + 1;
+    return from < setPath.size() ? setPath.substr(from) : std::string_view();
+}
+
+std::string AssetInfo::PathProblem(std::string_view setPath) {
+    const std::string_view relative = RelativePath(setPath);
+    if (relative.empty() || engine::ResourceLoader::Normalize(relative)) return {};
+    return "path \"" + std::string(setPath) + "\" leaves its folder";
+}
+
 void AssetInfo::Derive() {
     inResources_ = !SetPath.empty() && SetPath.find(RESOURCES) != std::string::npos;
     inStreamAsset_ = !SetPath.empty() && SetPath.find(STREAM_ASSET) != std::string::npos;
@@ -73,9 +102,7 @@ void AssetInfo::Derive() {
     const std::string_view marker = inResources_ ? RESOURCES : inStreamAsset_ ? STREAM_ASSET : "";
     if (marker.empty()) return;
     const auto at = SetPath.find(marker);
-    // The separator after the folder name is skipped.
-    const auto from = at + marker.size() + 1;
-    if (from < SetPath.size()) path_.assign(SetPath, from);
+    path_ = RelativePath(SetPath);
     engine::Engine* e = engine::Engine::Current();
     static const std::string none;
     const std::string& folder =
@@ -113,7 +140,23 @@ const StringMap<AssetInfo>& AssetInfo::Infos() {
             texts.push_back(FromJson::ResourcesText(GetSaveName(i), true));
         }
         const std::uint64_t hash = CatalogueCache::Hash(texts);
-        std::optional<CatalogueCache::Contents> contents = CatalogueCache::Load(hash);
+        std::string damage;
+        std::optional<CatalogueCache::Contents> contents = CatalogueCache::Load(hash, &damage);
+        // A cache is only a cache: anything the texts would not give drops it.
+        if (contents) {
+            for (const CatalogueCache::Entry& e : contents->entries) {
+                damage = PathProblem(e.path);
+                if (!damage.empty()) {
+                    damage = "entry \"" + e.id + "\": " + damage;
+                    contents.reset();
+                    break;
+                }
+            }
+        }
+        if (!damage.empty()) {
+            engine::Log::Warning("asset catalogue cache " + CatalogueCache::File() + " is damaged (" + damage +
+                                 "); it is dropped and built again from the catalogue texts");
+        }
         if (!contents) {
             contents.emplace();
             for (int i = sourcesPathCount, at = 0; i >= 1; --i, at += 2)

@@ -46,6 +46,13 @@ public:
     static std::string GetSaveName(int i);
     static std::string Save_Path();
 
+    // The resources-folder path a catalogue "path" names ("" when it names
+    // neither folder), and why an entry with it cannot be used: the path
+    // leaves its folder. Entries read from the texts and from their compiled
+    // copy pass the same check.
+    static std::string_view RelativePath(std::string_view setPath);
+    static std::string PathProblem(std::string_view setPath);
+
 private:
     void Derive();
 

@@ -2,8 +2,8 @@
 // A compiled copy of the asset catalogue in the persistent-data folder
 // (cache/catalogue.bin), so that a run whose catalogue texts are unchanged
 // skips parsing them. The copy is keyed by a hash of every text the
-// catalogue was read from; any mismatch or damage makes it be ignored and
-// written anew.
+// catalogue was read from and checked by a sum of its own bytes; any
+// mismatch or damage makes it be ignored and written anew.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +27,10 @@ public:
 
     // The hash of the texts read, in order (nothing counts as a text of its own).
     static std::uint64_t Hash(const std::vector<std::optional<std::string>>& texts);
-    static std::optional<Contents> Load(std::uint64_t hash);
+    // The stored contents for these texts. Nothing when there is no copy, it
+    // is of other texts or another version (silently: it is stale), or it is
+    // damaged (then `damage` says how).
+    static std::optional<Contents> Load(std::uint64_t hash, std::string* damage = nullptr);
     static void Save(std::uint64_t hash, const Contents& contents);
     static std::string File();
 };

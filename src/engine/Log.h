@@ -1,6 +1,9 @@
 #pragma once
 // Engine log: levelled lines to stderr and to subscribers (the debug log
-// mirror subscribes). One process-wide sink, main thread only.
+// mirror subscribes). One process-wide sink, main thread only. Messages
+// often carry outside text (paths, file contents): control characters and
+// bytes that are not UTF-8 are written escaped, so no line can drive the
+// terminal it is shown on.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,10 @@ public:
     static void Error(std::string_view message);
     static void Exception(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // The message as it is written: line breaks and tabs kept, other control
+    // characters (C0, DEL, C1) as \xNN or \u00NN, bytes that are not UTF-8
+    // as \xNN.
+    static std::string Printable(std::string_view message);
 
     // Returns an id for Unsubscribe. A subscriber added or removed while a line
     // is being delivered takes effect from the next line.

@@ -69,12 +69,26 @@ LocalDateTime LocalDateTime::FromMillisecondsSinceYear1(std::int64_t ms) {
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
+    // Exactly "YYYY-MM-DD HH:MM:SS": scanf alone would take "2024-01-0112:00:00",
+    // signs and single digits too.
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t n) {
+        int v = 0;
+        for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+        return v;
+    };
     LocalDateTime t;
-    char tail = 0;
-    std::string s(text);
-    int n = std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                        &t.second, &tail);
-    if (n != 6) return std::nullopt;
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
     if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.hour < 0 || t.minute < 0 ||
         t.minute > 59 || t.second < 0 || t.second > 59)
         return std::nullopt;

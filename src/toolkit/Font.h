@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_RWops;
@@ -22,9 +24,19 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
 class Font {
 public:
-    // The bundled system CJK font (WenQuanYi Micro Hei), else DejaVu Sans;
-    // nullptr (logged once) when neither exists.
+    // The first font of the fallback list that opens; nullptr (logged once)
+    // when none does.
     static std::shared_ptr<Font> Default();
+    // The font to draw `text` with: `preferred` when it has every glyph of
+    // the text, else the first font of the fallback list that has them all,
+    // else `preferred` or the default, whichever opens. A damaged font thus
+    // gives way to the next one that covers the text.
+    static std::shared_ptr<Font> ForText(std::string_view text, const std::shared_ptr<Font>& preferred = nullptr);
+    // The fallback list of this run: the system's CJK fonts (WenQuanYi Micro
+    // Hei first), then DejaVu Sans. Files that do not exist are left out.
+    static std::vector<std::filesystem::path> SystemFallbacks();
+    // Replaces this run's list (tests).
+    static void SetFallbacks(std::vector<std::filesystem::path> files);
     // nullptr (with a log line) when the file cannot be read.
     static std::shared_ptr<Font> FromFile(const std::filesystem::path& file);
     // From the bytes of a .ttf/.ttc/.otf file; `name` is for logs.
@@ -48,6 +60,11 @@ public:
     TTF_Font* Get(int pixelSize, int outline = 0, FontStyle style = FontStyle::Normal);
     std::size_t openFaces() const { return faces_.size(); }
     const std::string& name() const { return name_; }
+    // A face opens.
+    bool Opens();
+    // Every character of the text (spaces and control characters aside) has
+    // a glyph that loads.
+    bool Covers(std::string_view text);
 
 private:
     Font(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}

@@ -29,9 +29,9 @@ std::uint64_t FrameNow() {
 Label::Label() : Widget(0, 0) {}
 
 std::shared_ptr<Font> Label::ActiveFont() const {
-    if (font_) return font_;
     // Without the font engine (logic tests, fuzzing) there is nothing to open.
-    return TTF_WasInit() ? Font::Default() : nullptr;
+    if (!TTF_WasInit()) return font_;
+    return Font::ForText(text_, font_);
 }
 
 void Label::MarkLayout() {

@@ -36,7 +36,8 @@ TEST(Options, AcceptsEveryOption) {
 TEST(Options, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--frames"},          {"--frames", "-1"},      {"--frames", "3x"},
-        {"--window", "800"},  {"--window", "0x0"},   {"--clock", "tomorrow"}, {"--clock", "2026-02-30 00:00:00"},
+        {"--window", "800"},  {"--window", "0x0"},   {"--clock", "tomorrow"}, {"--clock", "2026-02-30 00:00:00"}, {"--clock", "2024-01-0112:00:00"},
+        {"--clock", "2024-1-1 12:00:00"}, {"--clock", "+2024-01-01 12:00:00"},
         {"--renderer", "gl"}, {"--data-dir"},        {"--script"},            {"--seed"},
         {"--seed", "-1"},     {"--seed", "seven"},   {"--seed", "4294967296"}, {"--seed", "7.5"},
         {"--boot"},           {"--boot", "abc"},     {"--boot", "abc -5"},    {"--boot", " 5"},

@@ -58,15 +58,20 @@ protected:
 };
 
 TEST_F(Runner, BadLinesAreRejectedBeforeAnythingRuns) {
+    using namespace std::string_literals;
     struct Row {
-        const char* script;
+        std::string script;
         const char* where;
     };
-    for (Row row : {Row{"frames 1\nfly away\n", "test.script:2: unknown command 'fly'"},
-                    Row{"tap-xy 10\n", "test.script:1: wrong number of arguments"},
-                    Row{"# note\n\ntap-xy 10 ten\n", "test.script:3: tap-xy: 'ten' is not a number"},
-                    Row{"key Hyper\n", "test.script:1: key: unknown key 'Hyper'"},
-                    Row{"wait -1\n", "test.script:1: wait:"}, Row{"frames x\n", "test.script:1: frames:"}}) {
+    for (const Row& row : {Row{"frames 1\nfly away\n", "test.script:2: unknown command 'fly'"},
+                           Row{"tap-xy 10\n", "test.script:1: wrong number of arguments"},
+                           Row{"# note\n\ntap-xy 10 ten\n", "test.script:3: tap-xy: 'ten' is not a number"},
+                           Row{"key Hyper\n", "test.script:1: key: unknown key 'Hyper'"},
+                           Row{"wait -1\n", "test.script:1: wait:"}, Row{"frames x\n", "test.script:1: frames:"},
+                           // The process hands back the low byte only: 256 would end as 0, a success.
+                           Row{"quit 256\n", "test.script:1: quit:"}, Row{"quit -1\n", "test.script:1: quit:"},
+                           Row{"dump \"a\0b.json\"\n"s, "test.script:1: the line holds a NUL byte"},
+                           Row{"screenshot a\0.png\n"s, "test.script:1: the line holds a NUL byte"}}) {
         app::ScriptRunner r(te.engine());
         EXPECT_FALSE(r.LoadText(row.script, "test.script")) << row.script;
         EXPECT_EQ(r.exitCode(), 3);
@@ -75,10 +80,17 @@ TEST_F(Runner, BadLinesAreRejectedBeforeAnythingRuns) {
     EXPECT_EQ(probe->escapes, 0);
 }
 
-TEST_F(Runner, MissingFileIsExitTwo) {
-    app::ScriptRunner r(te.engine());
-    EXPECT_FALSE(r.LoadFile("/nonexistent/script.txt"));
-    EXPECT_EQ(r.exitCode(), 2);
+TEST_F(Runner, AMissingFileOrAFolderIsExitTwo) {
+    for (const std::filesystem::path& script : std::vector<std::filesystem::path>{"/nonexistent/script.txt", te.dataDir().path()}) {
+        app::ScriptRunner r(te.engine());
+        EXPECT_FALSE(r.LoadFile(script)) << script;
+        EXPECT_EQ(r.exitCode(), 2) << script;
+    }
+}
+
+TEST_F(Runner, AScriptMayStartWithAByteOrderMark) {
+    EXPECT_EQ(Run("\xEF\xBB\xBFkey Escape\nquit 255\n"), 255) << error;
+    EXPECT_EQ(probe->escapes, 1);
 }
 
 TEST_F(Runner, KeysAndTapsArriveAsInput) {
@@ -113,6 +125,29 @@ TEST_F(Runner, DumpAndPrefsWriteJson) {
     EXPECT_EQ(d["objects"][0]["components"][0]["kind"], "InputProbe");
     auto p = nlohmann::json::parse(std::ifstream(prefs));
     EXPECT_TRUE(p.contains("SoundOnAcornPlayroom"));
+}
+
+// A file being rewritten in place is empty or half there for a moment (a run
+// killed then leaves it so): each output replaces the old file whole. A
+// second name for the old file still shows the old bytes afterwards.
+TEST_F(Runner, OutputFilesAreReplacedWholeNotRewritten) {
+    te.engine().prefs().SetInt("SoundOnAcornPlayroom", 1);
+    const auto out = te.dataDir() / "out";
+    std::filesystem::create_directories(out);
+    std::string script;
+    for (const char* command : {"dump", "prefs", "screenshot"}) {
+        std::ofstream(out / command) << "old";
+        std::filesystem::create_hard_link(out / command, out / (std::string(command) + ".second-name"));
+        script += std::string(command) + " " + (out / command).string() + "\n";
+    }
+    ASSERT_EQ(Run(script), 0) << error;
+    for (const char* command : {"dump", "prefs", "screenshot"}) {
+        EXPECT_GT(std::filesystem::file_size(out / command), 3u) << command;
+        EXPECT_EQ(std::filesystem::file_size(out / (std::string(command) + ".second-name")), 3u)
+            << command << " was rewritten in place";
+    }
+    // No temporary file is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 6);
 }
 
 // Live mode: commands from a descriptor as they arrive, each answered once
@@ -158,6 +193,13 @@ TEST_F(LiveRunner, AThousandFramesAreAThousandAnswersInOrder) {
     ASSERT_EQ(answers.size(), 1000u);
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(answers[i].line, "ok " + std::to_string(i + 1));
     EXPECT_TRUE(finished) << "the end of the input ends the run";
+}
+
+TEST_F(LiveRunner, TheInputMayStartWithAByteOrderMark) {
+    EXPECT_EQ(RunLive("\xEF\xBB\xBFkey Escape\n\xEF\xBB\xBFkey Escape\n"), 3);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"ok 1", "error 2: unknown command '\xEF\xBB\xBFkey'"}))
+        << "only at the start";
+    EXPECT_EQ(probe->escapes, 1);
 }
 
 TEST_F(LiveRunner, AnAnswerComesWhenTheCommandHasCompleted) {

@@ -2,6 +2,9 @@
 #include <filesystem>
 
 #include "assets/AssetInfo.h"
+#include "assets/CatalogueCache.h"
+#include "data/table/FromJson.h"
+#include "data/table/TextFile.h"
 
 namespace {
 
@@ -105,6 +108,73 @@ TEST_F(AssetTest, CompiledCatalogueIsReusedUntilATextChanges) {
         EXPECT_EQ(AssetInfo::GetAsset(1)->Path(), "two.png");
     }
     EXPECT_GT(std::filesystem::file_size(cache), 16u);
+}
+
+}  // namespace
+
+namespace {
+
+// The key the catalogue's compiled copy is stored under for the texts now in place.
+std::uint64_t TextsHash() {
+    std::vector<std::optional<std::string>> texts;
+    for (int i = AssetInfo::sourcesPathCount; i >= 1; --i) {
+        texts.push_back(FromJson::OverrideText(AssetInfo::GetSaveName(i)));
+        texts.push_back(FromJson::ResourcesText(AssetInfo::GetSaveName(i), true));
+    }
+    return CatalogueCache::Hash(texts);
+}
+
+// A compiled copy that is well formed and of the right texts, but holds what
+// the texts never would, is dropped and built again, and the log says so.
+TEST_F(AssetTest, ACompiledCatalogueIsOnlyACache) {
+    Catalogue("\"icons\":{" + Entry("1", "Assets/Resources/GameIcon.atlas") + "}");
+    const auto cache = e.dataDir() / "cache" / "catalogue.bin";
+    struct Row {
+        const char* what;
+        std::string path;
+    };
+    for (const Row& row : {Row{"a path out of the folder", "Assets/Resources/../../../etc/passwd"},
+                           Row{"an absolute path", "Assets/Resources//etc/passwd"},
+                           Row{"a path with a NUL byte", std::string("Assets/Resources/a\0b.png", 24)}}) {
+        CatalogueCache::Save(TextsHash(), {{{"1", 1, "d", row.path, "icons"}}, {}});
+        log.lines.clear();
+        AssetInfo::Reload();
+        ASSERT_NE(AssetInfo::GetAsset(1), nullptr) << row.what;
+        EXPECT_EQ(AssetInfo::GetAsset(1)->Path(), "GameIcon.atlas") << row.what;
+        EXPECT_TRUE(log.Has("asset catalogue cache " + cache.string() + " is damaged")) << row.what;
+        EXPECT_TRUE(log.Has("built again from the catalogue texts")) << row.what;
+        // Written anew: the next start reads the good copy without a word.
+        log.lines.clear();
+        AssetInfo::Reload();
+        EXPECT_EQ(AssetInfo::GetAsset(1)->Path(), "GameIcon.atlas") << row.what;
+        EXPECT_EQ(log.Count(), 0u) << row.what;
+    }
+
+    // One flipped bit in a path is seen too, though every length still holds.
+    auto bytes = *TextFile::Read(cache);
+    const auto at = bytes.find("GameIcon");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] ^= 0x20;
+    datatest::IsolatedEngine::Write(cache, bytes);
+    log.lines.clear();
+    AssetInfo::Reload();
+    EXPECT_EQ(AssetInfo::GetAsset(1)->Path(), "GameIcon.atlas");
+    EXPECT_TRUE(log.Has("is damaged (its bytes do not match their sum)"));
+}
+
+// The texts pass the same check: an entry whose path leaves its folder is
+// skipped with a line that names the catalogue file.
+TEST_F(AssetTest, EntriesWhosePathLeavesTheFolderAreSkipped) {
+    Catalogue("\"a\":{" + Entry("1", "Assets/Resources/../x.png") + "," + Entry("2", "Assets/Resources/ok.png") + "," +
+              Entry("3", "Assets/StreamingAssets/../../y.txt") + "," + Entry("4", "Assets/Other/../z.png") + "}");
+    AssetInfo::Reload();
+    EXPECT_EQ(AssetInfo::GetAsset(1), nullptr);
+    EXPECT_EQ(AssetInfo::GetAsset(3), nullptr);
+    EXPECT_NE(AssetInfo::GetAsset(2), nullptr);
+    EXPECT_NE(AssetInfo::GetAsset(4), nullptr) << "names neither folder: kept, it loads nothing";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Has("asset catalogue " + AssetInfo::GetSaveName(1) + ": 2 entries skipped (first: \"1\": path "))
+        << log.All();
 }
 
 }  // namespace

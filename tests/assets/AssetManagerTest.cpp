@@ -178,12 +178,14 @@ TEST_F(AssetTest, BrokenBundlesAndRefusedPathsFailCleanly) {
     Catalogue("\"x\":{" + Entry("70000001", "Assets/StreamingAssets/bad.txt") + "," +
               Entry("70000002", "Assets/StreamingAssets/../../escape.txt") + "}");
     AssetInfo::Reload();
+    // The escaping entry is refused when the catalogue is read.
+    EXPECT_NE(AssetInfo::GetAsset(70000001), nullptr);
+    EXPECT_TRUE(log.Has("escape.txt\" leaves its folder"));
     datatest::IsolatedEngine::Write(e.dataDir() / "bad.tar", std::string(2048, 'x'));
     log.lines.clear();
     EXPECT_FALSE(AssetManager::LoadAsset(70000001));
     EXPECT_TRUE(log.Has("asset bundle"));
     EXPECT_FALSE(AssetManager::LoadAsset(70000002));
-    EXPECT_TRUE(log.Has("refused path"));
 }
 
 TEST(AssetBundle, ReadsMembersByNameAndRejectsDamage) {

@@ -120,7 +120,8 @@ TEST(LocalDateTime, MillisecondsSinceYear1RoundTrip) {
         EXPECT_EQ(t->MillisecondsSinceYear1() / 86'400'000, r.days) << r.text;
         EXPECT_EQ(engine::LocalDateTime::FromMillisecondsSinceYear1(t->MillisecondsSinceYear1()).ToString(), r.text);
     }
-    for (const char* bad : {"2026-02-30 00:00:00", "2026-13-01 00:00:00", "noon", "2026-01-01 24:00:00"})
+    for (const char* bad : {"2026-02-30 00:00:00", "2026-13-01 00:00:00", "noon", "2026-01-01 24:00:00",
+                            "2024-01-0112:00:00", "2024-1-01 12:00:00", " 2024-01-01 12:00:00", "2024-01-01 12:00:0"})
         EXPECT_FALSE(engine::LocalDateTime::Parse(bad)) << bad;
 }
 

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fstream>
+
 #include "ToolkitTestSupport.h"
 #include "toolkit/AtlasImage.h"
 #include "toolkit/Font.h"
@@ -143,6 +145,56 @@ TEST_F(Assets, FontsComeFromTheResourcesFolderOrFallBackToTheDefault) {
     label->ProcessText();
     EXPECT_GT(label->width(), 80);
     EXPECT_GT(label->height(), 20);
+}
+
+// A damaged font gives way to the next font of the list that has the
+// label's characters, with one line for the broken one.
+TEST_F(Assets, ADamagedFontFallsBackToTheNextThatCoversTheText) {
+    const std::filesystem::path cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    const std::filesystem::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(cjk) || !std::filesystem::exists(latin)) GTEST_SKIP() << "needs both system fonts";
+    // Damaged copies of the CJK font: cut short, and overwritten with zeros.
+    std::ifstream in(cjk, std::ios::binary);
+    std::string head(256 * 1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const auto cut = e.dataDir().Write("cut.ttc", head);
+    const auto zeros = e.dataDir().Write("zeros.ttc", std::string(head.size(), '\0'));
+    struct Row {
+        std::vector<std::filesystem::path> fonts;
+        std::string text;
+        std::filesystem::path drawnWith;
+    };
+    for (const Row& row : {Row{{cut, zeros, latin, cjk}, "苹果 Apple", cjk}, Row{{cut, latin, cjk}, "Apple", latin},
+                           Row{{zeros, cjk}, "", cjk}, Row{{cjk, latin}, "苹果", cjk}}) {
+        SCOPED_TRACE(row.text);
+        Font::SetFallbacks(row.fonts);
+        log.lines.clear();
+        auto* label = Make("L")->AddComponent<Label>();
+        label->SetText(row.text);
+        label->ProcessText();
+        auto* second = Make("L2")->AddComponent<Label>();
+        second->SetText(row.text);
+        second->ProcessText();
+        ASSERT_NE(Font::ForText(row.text), nullptr);
+        EXPECT_EQ(Font::ForText(row.text)->name(), row.drawnWith.string());
+        if (!row.text.empty()) {
+            EXPECT_GT(label->printedSize().x, 40);
+            EXPECT_GT(second->printedSize().y, 10);
+        }
+        // One line for each broken font that was tried, however many labels.
+        int broken = 0;
+        for (const auto& f : row.fonts) broken += f == cut || f == zeros;
+        const int tried = row.fonts.front() == cjk ? 0 : broken;
+        EXPECT_EQ(log.Count("font: cannot open"), tried) << log.All();
+        EXPECT_EQ(log.Count("falls back to the next font"), tried);
+    }
+    // A font the template names gives way as well.
+    Font::SetFallbacks({latin, cjk});
+    auto* named = Make("N")->AddComponent<Label>();
+    named->SetFont(Font::FromFile(cut));
+    named->SetText("苹果");
+    named->ProcessText();
+    EXPECT_GT(named->printedSize().x, 20);
 }
 
 TEST_F(UiTest, LinesBreakAtSpacesAndBetweenChineseCharacters) {

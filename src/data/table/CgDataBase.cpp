@@ -57,8 +57,14 @@ JsonData CgDataBase::ParseToJson() {
 
 void CgDataBase::LoadRows() {
     if (Load_Path.empty()) return;
-    JsonData file = IsResources ? FromJson::LoadAsJsonDataFromResources(Load_Path, true)
+    bool found = true;
+    JsonData file = IsResources ? FromJson::LoadAsJsonDataFromResources(Load_Path, true, &found)
                                 : FromJson::LoadAsJsonData(Load_Path, "", true);
+    if (!found) {
+        // Whatever shows this table's rows shows nothing: say why, once.
+        engine::Log::Error("table " + Load_Path + " is missing (no " + FromJson::ResourcesName(Load_Path) +
+                           " in the resources folder); it loads empty");
+    }
     if (!file.is_object()) {
         count = 0;
         if (!file.is_null()) {

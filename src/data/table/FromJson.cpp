@@ -166,14 +166,17 @@ JsonData Checked(JsonData value, const std::string& file) {
 
 }  // namespace
 
-JsonData FromJson::LoadAsJsonDataFromResources(const std::string& name, bool checkResources) {
+JsonData FromJson::LoadAsJsonDataFromResources(const std::string& name, bool checkResources, bool* found) {
     std::string error;
+    if (found) *found = false;
     if (auto text = OverrideText(name)) {
+        if (found) *found = true;
         if (auto parsed = JsonText::Parse(*text, &error)) return Checked(std::move(*parsed), OverridePath(name));
         engine::Log::Error("table override " + OverridePath(name) + " does not parse, using the resources text: " +
                            error);
     }
     if (auto text = ResourcesText(name, checkResources)) {
+        if (found) *found = true;
         if (auto parsed = JsonText::Parse(*text, &error)) return Checked(std::move(*parsed), name);
         engine::Log::Error("table " + name + " does not parse, it loads empty: " + error);
     }

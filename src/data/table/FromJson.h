@@ -27,8 +27,10 @@ public:
     // the file `url` + `name` (".txt" added) read directly. Failure gives an
     // empty value; a file that does not parse is logged.
     static JsonData LoadAsJsonData(const std::string& name, const std::string& url = "", bool underIsPhone = true);
-    // Never fails: nothing found or parsed gives an empty value.
-    static JsonData LoadAsJsonDataFromResources(const std::string& name, bool checkResources = true);
+    // Never fails: nothing found or parsed gives an empty value. `found`, when
+    // given, tells whether there was a file to read at all.
+    static JsonData LoadAsJsonDataFromResources(const std::string& name, bool checkResources = true,
+                                                bool* found = nullptr);
     // Every ".txt" file directly inside `path`, by file name without extension.
     static OrderedMap<std::string, JsonData> LoadParentPathAsJsonData(const std::string& path);
 
