@@ -32,7 +32,8 @@ void GamePlatform::InitUI() {
     if (!screen) return;
     loading.SetProgress(0);
     engine::Engine* e = engine::Engine::Current();
-    if (!e || !e->window()) return;
+    // Nothing to show when the start-up is already ending (a core template missing).
+    if (!e || !e->window() || e->quitRequested()) return;
     // The first picture holds the screen's own pictures only. Its texts (the
     // percentage, the tip) need the font's glyphs: they come back at the
     // start of the next frame, so that this frame, whose end starts the main
