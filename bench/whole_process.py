@@ -48,8 +48,12 @@ def report(name, value, target, unit, ok):
 
 def watch_run(watch, cmd, env, deadline):
     """One start watched from outside: the frame watcher's figures."""
-    done = subprocess.run([watch, "--deadline", str(deadline), "--line", READY_LINE, "--"] + cmd,
-                          env=env, capture_output=True, text=True)
+    for _ in range(3):  # a busy X server now and then refuses the connection
+        done = subprocess.run([watch, "--deadline", str(deadline), "--line", READY_LINE, "--"] + cmd,
+                              env=env, capture_output=True, text=True)
+        if done.returncode != 2:
+            break
+        time.sleep(0.5)
     if done.returncode != 0:
         raise SystemExit(f"frame watch failed: {done.stderr.strip()}")
     out = done.stdout

@@ -21,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,23 +45,25 @@ struct Picture {
 
 class ScreenPoll {
 public:
-    bool Open() {
+    // Empty on success, else what failed.
+    std::string Open() {
         display_ = XOpenDisplay(nullptr);
-        if (!display_ || !XShmQueryExtension(display_)) return false;
+        if (!display_) return "cannot open the X display";
+        if (!XShmQueryExtension(display_)) return "the X server lacks the shared-memory extension";
         root_ = DefaultRootWindow(display_);
         XWindowAttributes a;
         XGetWindowAttributes(display_, root_, &a);
         image_ = XShmCreateImage(display_, a.visual, static_cast<unsigned>(a.depth), ZPixmap, nullptr, &shm_,
                                  static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
-        if (!image_ || image_->bits_per_pixel != 32) return false;
+        if (!image_ || image_->bits_per_pixel != 32) return "the screen is not 32 bits per pixel";
         shm_.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line * image_->height),
                             IPC_CREAT | 0600);
-        if (shm_.shmid < 0) return false;
+        if (shm_.shmid < 0) return std::string("no shared memory: ") + std::strerror(errno);
         shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
         shm_.readOnly = False;
         XShmAttach(display_, &shm_);
         shmctl(shm_.shmid, IPC_RMID, nullptr);  // freed once both sides detach
-        return true;
+        return {};
     }
     ~ScreenPoll() {
         if (image_) {
@@ -131,8 +134,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ScreenPoll screen;
-    if (!screen.Open()) {
-        std::fprintf(stderr, "frame_watch: no X display with the shared-memory extension\n");
+    if (std::string why = screen.Open(); !why.empty()) {
+        std::fprintf(stderr, "frame_watch: %s\n", why.c_str());
         return 2;
     }
     int err[2];
