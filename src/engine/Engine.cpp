@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,8 @@ bool Engine::Start() {
     audio_ = std::make_unique<AudioDevice>();
     audio_->Open(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
+    // The window's own libraries are loaded by now; the web's load in parallel.
+    if (window_) web_->LoadLibraryInBackground();
     dirty_ = true;
     return true;
 }
@@ -479,7 +482,34 @@ void Engine::StepFrame() {
 
     if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
     world_->FlushDestroyed();
+    ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::ReturnFreedMemory() {
+    // A window closing frees its objects at once and its pictures over the
+    // next frames; the allocator keeps the pages unless asked, and resident
+    // memory would then keep every peak. Asked a few frames after a window's
+    // worth of objects went, at most every two seconds.
+    constexpr std::uint64_t kObjects = 20;
+    constexpr int kFramesAfter = 3;
+    constexpr double kEverySeconds = 2.0;
+    const std::uint64_t frame = clock_.frameCount();
+    if (world_->objectsFreed() - freedAtTrim_ >= kObjects && !trimFrame_) trimFrame_ = frame + kFramesAfter;
+    const double now = clock_.realtimeSinceStartup();
+    if (!trimFrame_ || frame < trimFrame_ || now - trimmedAt_ < kEverySeconds) return;
+    malloc_trim(0);
+    freedAtTrim_ = world_->objectsFreed();
+    trimFrame_ = 0;
+    trimmedAt_ = now;
+}
+
+void Engine::PresentNow() {
+    if (!renderer_) return;
+    dirty_ = false;
+    Draw(renderer_);
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
 }
 
 void Engine::PaceFrame() {

@@ -153,6 +153,11 @@ public:
     bool redrawPending() const { return dirty_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws and presents the window at once, in the middle of a frame: a
+    // start-up picture on screen before the rest of the start-up work. The
+    // frame's own draw still follows if anything changes after it. Nothing
+    // without a window.
+    void PresentNow();
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
@@ -180,6 +185,9 @@ private:
     // One frame's work, and the sleep that holds the frame-rate cap after it.
     void StepFrame();
     void PaceFrame();
+    // Gives the allocator's free pages back to the system after a window's
+    // worth of objects has been freed.
+    void ReturnFreedMemory();
     // Waits up to `seconds`, returning early when a press is queued.
     void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
@@ -219,6 +227,9 @@ private:
     int wakeOnPress_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
+    std::uint64_t freedAtTrim_ = 0;
+    std::uint64_t trimFrame_ = 0;
+    double trimmedAt_ = -1e9;
     bool quit_ = false;
     int exitCode_ = 0;
 

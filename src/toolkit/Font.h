@@ -7,6 +7,8 @@
 // them on every frame), or read as SDL2_ttf needs them where mapping
 // fails. Fonts belong to the engine run:
 // hold them through labels (which live in the world), not past the engine.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,9 +51,16 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // At most this many faces stay open; the least recently asked for is
+    // closed to open another (each holds ~0.4 MB of face and glyphs, and a
+    // label being scaled asks for many sizes).
+    static constexpr std::size_t kMaxFaces = 12;
+
     // The face at a pixel size (clamped to 1..512); nullptr when SDL2_ttf is
-    // not running or refuses the face (logged once per font).
+    // not running or refuses the face (logged once per font). Use it within
+    // the call that asked: it may be closed once other faces are opened.
     TTF_Font* Get(int pixelSize, int outline = 0, FontStyle style = FontStyle::Normal);
+    std::size_t openFaces() const { return faces_.size(); }
     const std::string& name() const { return name_; }
     // A face opens.
     bool Opens();
@@ -69,7 +78,12 @@ private:
     const void* mapped_ = nullptr;  // the whole of file_, when mapped
     std::size_t mappedSize_ = 0;
     std::string name_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
+    struct Face {
+        TTF_Font* face;
+        std::uint64_t lastUse;
+    };
+    std::map<std::tuple<int, int, int>, Face> faces_;
+    std::uint64_t uses_ = 0;
     bool failureLogged_ = false;
 };
 
