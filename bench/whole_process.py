@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""Whole-process figures: start-up time and peak memory of the program,
-measured side by side with a bare SDL program. Prints one line per figure
-with its target. Usage: whole_process.py BUILD_DIR"""
+"""Whole-process figures: start-up time and memory of the program, measured
+side by side with a bare SDL program. Windowed figures are watched from
+outside the program under Xvfb (bench_frame_watch polls the screen): exec to
+the first frame showing the loading screen and to the first frame of the
+settled menu, for the software and the accelerated renderer, with the
+memory, threads and fruit-book cycle growth of each. Prints one line per
+figure with its target. Usage: whole_process.py BUILD_DIR"""
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -14,6 +19,7 @@ build = sys.argv[1]
 app = os.path.join(build, "bin", "acorn-playroom")
 baseline = os.path.join(build, "bin", "bench_baseline_sdl")
 runs = int(os.environ.get("BENCH_RUNS", "15"))
+READY_LINE = "menu ready: the loading screen is hidden"
 
 
 def run(cmd, env=None):
@@ -40,6 +46,95 @@ def report(name, value, target, unit, ok):
     print(f"{name:<58} {value:>9.1f} {unit:<3} target {target} {'ok' if ok else 'OVER'}")
 
 
+def watch_run(watch, cmd, env, deadline):
+    """One start watched from outside: the frame watcher's figures."""
+    for _ in range(3):  # a busy X server now and then refuses the connection
+        done = subprocess.run([watch, "--deadline", str(deadline), "--line", READY_LINE, "--"] + cmd,
+                              env=env, capture_output=True, text=True)
+        if done.returncode != 2:
+            break
+        time.sleep(0.5)
+    if done.returncode != 0:
+        raise SystemExit(f"frame watch failed: {done.stderr.strip()}")
+    out = done.stdout
+    vals = dict(line.split() for line in out.splitlines() if line.strip())
+    return {k: float(v) for k, v in vals.items()}
+
+
+def renderer_flag():
+    """The option that forces the accelerated renderer ("auto" picks it on builds without one)."""
+    usage = subprocess.run([app, "--help"], capture_output=True, text=True).stdout
+    return "gl" if re.search(r"--renderer [^\n]*\bgl\b", usage) else "auto"
+
+
+def start_xvfb(xvfb):
+    """An Xvfb on a display number it picks itself (free by construction), once it is ready."""
+    r, w = os.pipe()
+    xp = subprocess.Popen([xvfb, "-displayfd", str(w), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(w,))
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        xp.terminate()
+        raise SystemExit("Xvfb did not start")
+    return xp, ":" + number
+
+
+def windowed(xvfb, watch, data):
+    xp, display = start_xvfb(xvfb)
+    try:
+        # Both programs open the same (dummy) audio device: probing for a
+        # sound card that a test machine lacks would only add noise.
+        xenv = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        xenv.pop("SDL_VIDEODRIVER", None)
+        renderers = [("software", "software"), ("gl", renderer_flag())]
+        figures = {name: [] for name, _ in renderers}
+        bare = []
+        # Interleaved, so that a busy moment of the machine hits every program alike.
+        for _ in range(runs):
+            bare.append(watch_run(watch, [baseline, "--stay", "1.2"], xenv, 0.8)["first_frame_s"])
+            for name, flag in renderers:
+                fresh = tempfile.mkdtemp(dir=data)  # a new user's first start
+                figures[name].append(watch_run(watch, [app, "--renderer", flag, "--data-dir", fresh], xenv, 1.6))
+        tb = statistics.median(bare)
+        print(f"{'  bare SDL program: exec to its first frame on screen (median)':<58} {tb * 1000:>9.1f} ms")
+        for name, flag in renderers:
+            runs_of = figures[name]
+            med = lambda key: statistics.median(r[key] for r in runs_of)
+            first, settled = med("first_frame_s"), med("settled_s")
+            late = statistics.median(r["line_s"] - r["settled_s"] for r in runs_of)
+            label = f"--renderer {flag}"
+            report(f"{label}: exec to the loading screen on screen (median)", first * 1000,
+                   f"<= 2 x bare SDL ({2 * tb * 1000:.0f} ms)", "ms", first <= 2 * tb)
+            report(f"{label}: exec to the settled menu on screen (median)", settled * 1000, "<= 450 ms", "ms",
+                   settled <= 0.45)
+            report(f"{label}: 'menu ready' line after that frame (median)", late * 1000, "0 to 40 ms", "ms",
+                   0 <= late <= 0.040)
+            report(f"{label}: resident memory on the menu (median)", med("rss_kb") / 1024, "(no target)", "MB", True)
+            report(f"{label}: threads on the menu (median)", med("threads"), "(no target)", "", True)
+            cycles_of(name, flag, xenv, data)
+    finally:
+        xp.terminate()
+        xp.wait()
+
+
+def cycles_of(name, flag, env, data):
+    """Memory over 20 fruit-book cycles in one windowed run with this renderer."""
+    cycles = os.path.join(build, "bin", "bench_shell_cycles")
+    if not os.path.exists(cycles):
+        print("bench_shell_cycles not built: cycle figures skipped")
+        return
+    out = subprocess.run([cycles, "--renderer", flag, "--data-dir", tempfile.mkdtemp(dir=data)], env=env,
+                         capture_output=True, text=True, check=True).stdout
+    vals = dict(re.findall(r"^(\w+) ([-\d.]+)$", out, re.M))
+    label = f"--renderer {flag}"
+    for key, what in (("growth_mb", "resident"), ("heap_growth_mb", "heap in use")):
+        if key in vals:
+            v = float(vals[key])
+            report(f"{label}: fruit-book cycles 2 -> 20, {what} growth", v, "< 1 MB", "MB", v < 1)
+
+
 data = tempfile.mkdtemp(prefix="acorn-bench-")
 try:
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
@@ -51,26 +146,10 @@ try:
     print(f"{'  (bare SDL program, dummy driver, font: median)':<58} {tb * 1000:>9.1f} ms")
 
     xvfb = shutil.which("Xvfb")
-    if xvfb:
-        display = ":%d" % (90 + os.getpid() % 100)
-        xp = subprocess.Popen([xvfb, display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            time.sleep(1.0)
-            # Both programs open the same (dummy) audio device: probing for a
-            # sound card that a test machine lacks would only add noise.
-            xenv = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-            xenv.pop("SDL_VIDEODRIVER", None)
-            win = [app, "--frames", "1", "--renderer", "software", "--data-dir", data]
-            ta, wrss = median_of(win, xenv)
-            tb, _ = median_of([baseline], xenv)
-            report("windowed start to first presented frame (median, Xvfb)", ta * 1000,
-                   f"<= 1.5 x bare SDL ({tb * 1000:.1f} ms)", "ms", ta <= 1.5 * tb)
-            report("peak resident memory of the windowed start", wrss / 1024, "(no target)", "MB", True)
-        finally:
-            xp.terminate()
-            xp.wait()
+    watch = os.path.join(build, "bin", "bench_frame_watch")
+    if xvfb and os.path.exists(watch):
+        windowed(xvfb, watch, data)
     else:
-        print("Xvfb not found: windowed figures skipped")
+        print("Xvfb or bench_frame_watch not found: windowed figures skipped")
 finally:
     shutil.rmtree(data, ignore_errors=True)

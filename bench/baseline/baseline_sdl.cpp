@@ -1,12 +1,20 @@
-// Usage: bench_baseline_sdl [--headless]
+// Usage: bench_baseline_sdl [--headless] [--stay SECONDS]
+// --stay keeps the window up (handling its events) for that long after the
+// first present, so that a screen poll from outside can see the frame.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
-    bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+    bool headless = false;
+    double stay = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0) headless = true;
+        if (std::strcmp(argv[i], "--stay") == 0 && i + 1 < argc) stay = std::atof(argv[++i]);
+    }
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
@@ -20,6 +28,12 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(r, 250, 240, 220, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+    }
+    for (Uint32 end = SDL_GetTicks() + static_cast<Uint32>(stay * 1000); SDL_GetTicks() < end;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) end = 0;
+        SDL_Delay(5);
     }
     if (r) SDL_DestroyRenderer(r);
     if (w) SDL_DestroyWindow(w);

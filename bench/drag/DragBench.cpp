@@ -7,6 +7,7 @@
 //    (growth_mb: from the 2nd cycle to the 20th).
 // Needs a video driver: Xvfb, or SDL_VIDEODRIVER=dummy.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -202,13 +203,17 @@ void BM_MemoryOverTwentyCycles(benchmark::State& state) {
     if (!session.ok()) return state.SkipWithError("the program did not start");
     for (auto _ : state) {
         long second = 0, last = 0;
+        // Bytes in use on the heap too: resident memory alone is noisy.
+        double heapSecond = 0, heapLast = 0;
+        const auto heapMb = [] { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); };
         for (int cycle = 1; cycle <= (std::getenv("DRAG_RSS") ? 60 : 20); ++cycle) {
             session.Cycle(type);
             if (std::getenv("DRAG_RSS")) std::fprintf(stderr, "cycle %d rss %.2f\n", cycle, ResidentKb() / 1024.0);
-            if (cycle == 2) second = ResidentKb();
-            if (cycle == 20) last = ResidentKb();
+            if (cycle == 2) second = ResidentKb(), heapSecond = heapMb();
+            if (cycle == 20) last = ResidentKb(), heapLast = heapMb();
         }
         state.counters["growth_mb"] = static_cast<double>(last - second) / 1024.0;
+        state.counters["heap_growth_mb"] = heapLast - heapSecond;
         state.counters["rss_mb"] = static_cast<double>(last) / 1024.0;
     }
 }

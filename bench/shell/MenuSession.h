@@ -29,14 +29,16 @@ namespace shellbench {
 
 class MenuSession {
 public:
-    explicit MenuSession(const std::filesystem::path& dataDir) {
-        auto parsed = app::ParseOptions({"--renderer", "software", "--virtual-time", "--data-dir", dataDir.string(),
+    // `renderer`: the --renderer choice (software unless asked otherwise).
+    explicit MenuSession(const std::filesystem::path& dataDir, const std::string& renderer = "software") {
+        auto parsed = app::ParseOptions({"--renderer", renderer, "--virtual-time", "--data-dir", dataDir.string(),
                                          "--clock", "2026-03-01 09:00:00"});
+        if (!parsed.options) return;
         app_ = std::make_unique<app::App>(*parsed.options);
         ok_ = app_->Start();
         if (ok_) Frames(30);  // loading done, menu up
     }
-    bool ok() const { return ok_ && MainScenesWindow::inst(); }
+    bool ok() const { return app_ && ok_ && MainScenesWindow::inst(); }
     engine::Engine& engine() { return app_->engine(); }
     void Frames(int n) { engine().RunFrames(n); }
     void Seconds(double s) { Frames(static_cast<int>(s * 30 + 0.5)); }

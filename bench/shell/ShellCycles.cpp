@@ -2,7 +2,11 @@
 // page, and the tap-to-drawn time of each opening. Prints "key value" lines:
 // idle_frames_drawn (of 600 in 20 s on the menu), attention_frames_drawn
 // (one swell of a menu icon), peak_mb, growth_mb
-// (resident, 2nd to 20th cycle), tap_to_drawn_ms (median).
+// (resident, 2nd to 20th cycle), heap_growth_mb (bytes in use on the heap,
+// 2nd to 20th cycle: resident memory alone is noisy), tap_to_drawn_ms
+// (median). Options: --data-dir DIR, --renderer NAME (software by default).
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -22,14 +26,19 @@ long StatusKb(const char* key) {
     return 0;
 }
 
+double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "acorn-shell-cycles";
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string renderer = "software";
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--data-dir") data = argv[i + 1];
+        if (std::string(argv[i]) == "--renderer") renderer = argv[i + 1];
+    }
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    shellbench::MenuSession session(data);
+    shellbench::MenuSession session(data, renderer);
     if (!session.ok()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
@@ -50,15 +59,18 @@ int main(int argc, char** argv) {
     std::printf("attention_frames_drawn %llu\n",
                 static_cast<unsigned long long>(session.engine().framesDrawn() - drawn1));
     menu->playCd = playCd;
-    std::vector<double> rss, taps;
+    std::vector<double> rss, heap, taps;
     for (int cycle = 0; cycle < 20; ++cycle) {
         taps.push_back(session.FruitCycle());
         rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
+        heap.push_back(HeapMb());
     }
     std::sort(taps.begin(), taps.end());
     std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
     std::printf("growth_mb %.2f\n", rss[19] - rss[1]);
+    std::printf("heap_growth_mb %.2f\n", heap[19] - heap[1]);
     std::printf("tap_to_drawn_ms %.2f\n", taps[taps.size() / 2]);
-    for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "cycle %zu rss %.1f MB\n", i + 1, rss[i]);
+    for (std::size_t i = 0; i < rss.size(); ++i)
+        std::fprintf(stderr, "cycle %zu rss %.1f MB heap %.2f MB\n", i + 1, rss[i], heap[i]);
     return 0;
 }

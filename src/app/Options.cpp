@@ -31,7 +31,7 @@ std::string Usage() {
            "  --boot \"ID SECONDS\"    set the boot id and boot clock; it then advances with game time\n"
            "  --data-dir DIR          saved data folder (default $XDG_DATA_HOME/acorn-playroom)\n"
            "  --resources DIR         resources folder (default: found beside the program)\n"
-           "  --renderer auto|software\n"
+           "  --renderer auto|gl|software  auto (default) drops a GL driver that rasterises in software\n"
            "  --script FILE|-         run an automation script; - reads commands from standard input\n"
            "  --seed N                seed every random draw (0 to 4294967295), so a run repeats\n"
            "  --gallery               show the widget gallery\n"
@@ -94,8 +94,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!seed) return fail("--seed needs a number from 0 to 4294967295");
             o.seed = seed;
         } else if (a == "--renderer") {
-            if (!value(v)) return fail("--renderer needs auto or software");
+            if (!value(v)) return fail("--renderer needs auto, gl or software");
             if (v == "auto") o.engine.renderer = engine::RendererKind::Auto;
+            else if (v == "gl") o.engine.renderer = engine::RendererKind::Gl;
             else if (v == "software") o.engine.renderer = engine::RendererKind::Software;
             else return fail("--renderer: unknown renderer " + v);
         } else {

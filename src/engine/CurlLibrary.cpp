@@ -17,8 +17,10 @@ bool Resolve(void* lib, const char* name, Fn& fn, std::string& missing) {
     return fn != nullptr;
 }
 
+constexpr const char* kLibrary = "libcurl.so.4";
+
 std::unique_ptr<CurlLibrary> Open() {
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         const char* why = dlerror();
         Log::Error(std::string("web: cannot load libcurl (") + (why ? why : "unknown error") +
@@ -52,6 +54,11 @@ std::unique_ptr<CurlLibrary> Open() {
 }
 
 }  // namespace
+
+void CurlLibrary::Preload() {
+    // Kept mapped, as Get keeps it: the second dlopen only counts a reference.
+    dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+}
 
 const CurlLibrary* CurlLibrary::Get() {
     // Opened (or found missing) once per process.

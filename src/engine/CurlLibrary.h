@@ -10,6 +10,9 @@ struct CurlLibrary {
     // The library with every function resolved, or nullptr (logged once) when
     // it cannot be opened. Never unloaded: libcurl keeps process-wide state.
     static const CurlLibrary* Get();
+    // Only maps the library into the process (safe on any thread; logs
+    // nothing), so that a later Get finds it loaded. Get reports failures.
+    static void Preload();
 
     CURLcode (*global_init)(long flags) = nullptr;
     void (*global_cleanup)() = nullptr;

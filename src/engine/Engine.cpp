@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/PrefsStore.h"
+#include "engine/RendererChoice.h"
 #include "engine/ResourceLoader.h"
 #include "engine/WebClient.h"
 
@@ -134,30 +136,74 @@ bool Engine::Start() {
     audio_ = std::make_unique<AudioDevice>();
     audio_->Open(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
+    // The window's own libraries are loaded by now; the web's load in parallel.
+    if (window_) web_->LoadLibraryInBackground();
     dirty_ = true;
     return true;
 }
 
-bool Engine::CreateWindowAndRenderer() {
+SDL_Window* Engine::OpenWindow(bool hidden) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                               height_, flags);
-    if (!window_) {
-        Log::Error(std::string("window could not be created: ") + SDL_GetError());
-        return false;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* w = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                                     height_, flags);
+    if (!w) Log::Error(std::string("window could not be created: ") + SDL_GetError());
+    return w;
+}
+
+bool Engine::CreateWindowAndRenderer() {
+    // Auto tries the accelerated renderer in a hidden window: when it is
+    // dropped, the window goes with it (and the GL library), unseen.
+    const bool judge = options_.renderer == RendererKind::Auto;
+    window_ = OpenWindow(judge);
+    if (!window_) return false;
+    std::string reason = "asked for by --renderer software";
+    if (options_.renderer != RendererKind::Software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) {
+            reason = std::string("no accelerated renderer: ") + SDL_GetError();
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer_, &info);
+            const std::string gl = CurrentGlRenderer();
+            RendererVerdict verdict = JudgeAccelerated(info, gl);
+            if (!judge) verdict = {true, "forced by --renderer gl" + (gl.empty() ? "" : " (GL driver \"" + gl + "\")")};
+            reason = verdict.reason;
+            if (!verdict.keep) {
+                Texture::ForgetRenderer(renderer_);
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                SDL_DestroyWindow(window_);
+                // The GL driver keeps its threads and memory while the display
+                // connection lives: a new connection leaves them behind.
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                    window_ = nullptr;
+                    Log::Error(std::string("SDL could not restart its video: ") + SDL_GetError());
+                    return false;
+                }
+                window_ = OpenWindow(false);
+                if (!window_) return false;
+            } else if (judge) {
+                SDL_ShowWindow(window_);
+            }
+        }
     }
-    Uint32 rflags = options_.renderer == RendererKind::Software ? SDL_RENDERER_SOFTWARE : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (judge && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    SDL_RendererInfo info;
+    wholeNext_ = true;
+    SDL_RendererInfo info{};
     windowRendererIsSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", " + reason);
     return true;
 }
 
@@ -219,6 +265,7 @@ void Engine::SetWindowSize(int w, int h) {
     if (window_) {
         SDL_SetWindowSize(window_, w, h);
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        wholeNext_ = true;
     } else if (w != width_ || h != height_) {
         width_ = w;
         height_ = h;
@@ -235,6 +282,7 @@ SDL_Renderer* Engine::OffscreenRenderer() {
     offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     if (offscreenRenderer_) SDL_SetRenderDrawBlendMode(offscreenRenderer_, SDL_BLENDMODE_BLEND);
     ++rendererGeneration_;
+    if (!renderer_) wholeNext_ = true;
     return offscreenRenderer_;
 }
 
@@ -245,6 +293,7 @@ void Engine::DropOffscreen() {
     }
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (offscreenRenderer_ || offscreen_) ++rendererGeneration_;
+    if (offscreenRenderer_ && !renderer_) wholeNext_ = true;
     offscreenRenderer_ = nullptr;
     offscreen_ = nullptr;
 }
@@ -253,7 +302,7 @@ void Engine::ToggleFullscreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
 }
 
 void Engine::Quit(int code) {
@@ -265,15 +314,27 @@ bool Engine::quitRequested() const { return quit_ || (host_ && host_->QuitReques
 int Engine::exitCode() const { return quit_ ? exitCode_ : (host_ ? host_->ExitCode() : 0); }
 
 int Engine::AddDrawPass(int order, DrawPass pass) {
-    auto id = drawPasses_.Add({order, std::move(pass)});
+    auto id = drawPasses_.Add({order, std::move(pass), {}});
     drawOrderDirty_ = true;
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
+    return static_cast<int>(id);
+}
+
+int Engine::AddTrackedDrawPass(int order, TrackedDrawPass pass) {
+    auto id = drawPasses_.Add({order, {}, std::move(pass)});
+    drawOrderDirty_ = true;
+    dirty_ = wholeNext_ = true;
     return static_cast<int>(id);
 }
 
 void Engine::RemoveDrawPass(int id) {
     drawPasses_.Remove(static_cast<DispatchList<OrderedDrawPass>::Id>(id));
-    dirty_ = true;
+    dirty_ = wholeNext_ = true;
+}
+
+void Engine::SetDrawsOffscreenFrames(bool on) {
+    drawsOffscreenFrames_ = on;
+    dirty_ = wholeNext_ = true;
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
@@ -330,7 +391,7 @@ void Engine::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetApplicationPaused(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-                dirty_ = true;
+                dirty_ = wholeNext_ = true;
             }
             break;
         case SDL_KEYDOWN:
@@ -344,17 +405,70 @@ void Engine::HandleEvent(const SDL_Event& e) {
     });
 }
 
-void Engine::Draw(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+Damage Engine::Draw(SDL_Renderer* r, bool mayDrawPart) {
     // Sorted between passes; one added while drawing is sorted in next time.
     if (drawOrderDirty_ && drawPasses_.Sort([](const OrderedDrawPass& a, const OrderedDrawPass& b) {
             return a.order < b.order;
         }))
         drawOrderDirty_ = false;
-    drawPasses_.ForEach([r](const OrderedDrawPass& p) {
-        if (p.pass) p.pass(r);
+    Damage damage;
+    bool allTracked = true;
+    drawPasses_.ForEach([r, &damage, &allTracked](const OrderedDrawPass& p) {
+        if (p.tracked.prepare) p.tracked.prepare(r, damage);
+        else if (p.pass) allTracked = false;
     });
+    if (!mayDrawPart || !allTracked) damage.AddAll();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    damage.Merge(w, h);
+    // Nothing changed: the passes still hear of it (no regions), to drop what they prepared.
+    const std::vector<SDL_Rect>* regions = damage.all() ? nullptr : &damage.rects();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    if (!regions) {
+        SDL_RenderClear(r);
+    } else if (!regions->empty()) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(r, regions->data(), static_cast<int>(regions->size()));
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+    drawPasses_.ForEach([r, regions](const OrderedDrawPass& p) {
+        if (p.tracked.draw) p.tracked.draw(r, regions);
+        else if (p.pass) p.pass(r);
+    });
+    return damage;
+}
+
+void Engine::DrawFrame() {
+    const bool windowed = renderer_ != nullptr;
+    SDL_Renderer* r = windowed ? renderer_ : (drawsOffscreenFrames_ ? OffscreenRenderer() : nullptr);
+    if (!r) return;
+    dirty_ = false;
+    // Only SDL's software renderer keeps what it drew: a GPU's back buffer
+    // is undefined after each present.
+    const bool keepsPixels = windowed ? windowRendererIsSoftware_ : true;
+    const Damage drawn = Draw(r, keepsPixels && !wholeNext_);
+    wholeNext_ = false;
+    ++framesDrawn_;
+    if (drawn.empty()) {
+        ++drawCounts_.unchanged;
+        return;
+    }
+    if (drawn.all()) {
+        ++drawCounts_.full;
+    } else {
+        ++drawCounts_.partial;
+        drawCounts_.partialPixels += static_cast<std::uint64_t>(drawn.area());
+    }
+    if (!windowed) {
+        SDL_RenderFlush(r);
+    } else if (drawn.all()) {
+        SDL_RenderPresent(r);
+    } else {
+        // What SDL_RenderPresent does for the software renderer, for the damage only.
+        SDL_RenderFlush(r);
+        const std::vector<SDL_Rect>& rects = drawn.rects();
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
 }
 
 void Engine::RunFrame() {
@@ -389,14 +503,36 @@ void Engine::StepFrame() {
     world_->RunLateUpdate();
     world_->RunGUI();
 
-    if (renderer_ && dirty_) {
-        dirty_ = false;
-        Draw(renderer_);
-        SDL_RenderPresent(renderer_);
-        ++framesDrawn_;
-    }
+    if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
     world_->FlushDestroyed();
+    ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::ReturnFreedMemory() {
+    // A window closing frees its objects at once and its pictures over the
+    // next frames; the allocator keeps the pages unless asked, and resident
+    // memory would then keep every peak. Asked a few frames after a window's
+    // worth of objects went, at most every two seconds.
+    constexpr std::uint64_t kObjects = 20;
+    constexpr int kFramesAfter = 3;
+    constexpr double kEverySeconds = 2.0;
+    const std::uint64_t frame = clock_.frameCount();
+    if (world_->objectsFreed() - freedAtTrim_ >= kObjects && !trimFrame_) trimFrame_ = frame + kFramesAfter;
+    const double now = clock_.realtimeSinceStartup();
+    if (!trimFrame_ || frame < trimFrame_ || now - trimmedAt_ < kEverySeconds) return;
+    malloc_trim(0);
+    freedAtTrim_ = world_->objectsFreed();
+    trimFrame_ = 0;
+    trimmedAt_ = now;
+}
+
+void Engine::PresentNow() {
+    if (!renderer_) return;
+    dirty_ = false;
+    Draw(renderer_);
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
 }
 
 void Engine::PaceFrame() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Damage.h"
 #include "engine/DispatchList.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
@@ -29,7 +30,9 @@ class HostServices;
 class ResourceLoader;
 class Camera;
 
-enum class RendererKind { Auto, Software };
+// Auto keeps an accelerated renderer unless its driver rasterises in
+// software; Gl forces the accelerated one, Software SDL's own.
+enum class RendererKind { Auto, Software, Gl };
 
 struct EngineOptions {
     bool headless = false;
@@ -132,10 +135,36 @@ public:
     // a screenshot is taken). Headless runs draw nothing but screenshots.
     using DrawPass = std::function<void(SDL_Renderer*)>;
     int AddDrawPass(int order, DrawPass pass);
+    // A pass that can tell what it changed. Each drawn frame `prepare` readies
+    // the pass's picture and adds to the damage whatever may differ from the
+    // last frame it drew into that renderer; then `draw` paints it, inside
+    // the regions given only (nullptr: everywhere). While every pass is one
+    // of these, a software window redraws and presents only the damage.
+    struct TrackedDrawPass {
+        std::function<void(SDL_Renderer*, Damage&)> prepare;
+        std::function<void(SDL_Renderer*, const std::vector<SDL_Rect>* regions)> draw;
+    };
+    int AddTrackedDrawPass(int order, TrackedDrawPass pass);
     void RemoveDrawPass(int id);
+    // Headless: draw every changed frame into the offscreen target as a
+    // software window would (only the damage), for tests and benchmarks of
+    // what a window shows. Off by default: headless runs draw nothing.
+    void SetDrawsOffscreenFrames(bool on);
+    // What the drawn frames cost: whole ones, partial ones and the pixels
+    // of the regions drawn in those.
+    struct DrawCounts {
+        std::uint64_t full = 0, partial = 0, unchanged = 0;
+        std::uint64_t partialPixels = 0;
+    };
+    const DrawCounts& drawCounts() const { return drawCounts_; }
     bool redrawPending() const { return dirty_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws and presents the window at once, in the middle of a frame: a
+    // start-up picture on screen before the rest of the start-up work. The
+    // frame's own draw still follows if anything changes after it. Nothing
+    // without a window.
+    void PresentNow();
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
@@ -155,14 +184,22 @@ public:
 private:
     void PollEvents();
     void HandleEvent(const SDL_Event& e);
-    void Draw(SDL_Renderer* r);
+    // Draws a frame (all of it, or when `mayDrawPart` only what changed
+    // since the last one) and returns the part drawn.
+    Damage Draw(SDL_Renderer* r, bool mayDrawPart = false);
+    // Draws a changed frame into the window or the offscreen target and shows it.
+    void DrawFrame();
     // One frame's work, and the sleep that holds the frame-rate cap after it.
     void StepFrame();
     void PaceFrame();
+    // Gives the allocator's free pages back to the system after a window's
+    // worth of objects has been freed.
+    void ReturnFreedMemory();
     // Waits up to `seconds`, returning early when a press is queued.
     void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
+    SDL_Window* OpenWindow(bool hidden);
     SDL_Renderer* OffscreenRenderer();
     void DropOffscreen();
     std::pair<int, int> FitToDisplay(int w, int h) const;
@@ -190,9 +227,17 @@ private:
     unsigned rendererGeneration_ = 1;
     int width_, height_;
     bool dirty_ = true;
+    // The target no longer shows the last frame drawn (new, resized, exposed,
+    // passes added or removed): the next frame is drawn whole.
+    bool wholeNext_ = true;
+    bool drawsOffscreenFrames_ = false;
+    DrawCounts drawCounts_;
     int wakeOnPress_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
+    std::uint64_t freedAtTrim_ = 0;
+    std::uint64_t trimFrame_ = 0;
+    double trimmedAt_ = -1e9;
     bool quit_ = false;
     int exitCode_ = 0;
 
@@ -202,7 +247,8 @@ private:
     };
     struct OrderedDrawPass {
         int order;
-        DrawPass pass;
+        DrawPass pass;               // a plain pass, or
+        TrackedDrawPass tracked;     // one that tells what it changed
     };
     // Every list follows DispatchList's rule: a hook, pass or listener removed
     // during a pass is not called again, one added first runs next time.

@@ -65,7 +65,10 @@ std::uint64_t Texture::PixelBudget() {
     return e ? e->options().maxImagePixels : EngineOptions{}.maxImagePixels;
 }
 
-Texture::Texture(SDL_Surface* rgba) : surface_(rgba) {}
+Texture::Texture(SDL_Surface* rgba) : surface_(rgba) {
+    static std::uint64_t lastSerial = 0;  // main thread only, like every texture
+    serial_ = ++lastSerial;
+}
 
 Texture::~Texture() {
     DropGpuCopy();
@@ -222,17 +225,25 @@ const std::vector<std::uint32_t>& Texture::RowColours() {
 SDL_Surface* Texture::BlitSource(std::uint32_t targetFormat) {
     if (blitSource_ && blitSourceFormat_ == targetFormat) return blitSource_;
     const bool opaque = Opaque();
-    // Making the copy costs more than one draw from the image itself, and
-    // many images are drawn once (a stretched copy for one frame of a
-    // zoom): only one drawn again gets its copy.
-    if (!drawnOnce_) {
+    // Making the converted copy costs more than one draw from the image
+    // itself, and many images are drawn once (a stretched copy for one frame
+    // of a zoom): only one drawn again gets its copy. An opaque image lands
+    // as the same pixels either way.
+    if (opaque && !drawnOnce_) {
         drawnOnce_ = true;
-        SDL_SetSurfaceBlendMode(surface_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
         return surface_;
     }
     SDL_FreeSurface(blitSource_);
     blitSourceFormat_ = targetFormat;
-    blitSource_ = opaque ? SDL_ConvertSurfaceFormat(surface_, targetFormat, 0) : SDL_DuplicateSurface(surface_);
+    // Blended through run-length coding from the first draw on: SDL's coded
+    // and plain blends round differently, and a frame redrawn only where it
+    // changed keeps pixels of earlier draws beside new ones. The coding
+    // reads the image's own pixels (SDL frees the pixels of a surface it
+    // codes unless they are someone else's: here they are ours).
+    blitSource_ = opaque ? SDL_ConvertSurfaceFormat(surface_, targetFormat, 0)
+                         : SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, surface_->w, surface_->h, 32,
+                                                              surface_->pitch, SDL_PIXELFORMAT_RGBA32);
     if (!blitSource_) {
         if (!blitSourceFailureLogged_) {
             Log::Error("texture: no copy for drawing " + (name.empty() ? std::string("an image") : name) + ": " +

@@ -55,11 +55,12 @@ public:
     // when asked for another renderer. nullptr when the renderer refuses.
     SDL_Texture* GetFor(SDL_Renderer* renderer);
     // A surface for blitting straight onto a software target whose pixels
-    // are `targetFormat`, with its blend mode set. From the second draw on,
-    // a copy made for it and kept: an opaque image converted to that format
-    // (rows are plain copies), any other run-length coded (transparent runs
-    // cost nothing, opaque runs are plain copies). The first draw gets the
-    // image itself. nullptr (after a log line) when there is no memory.
+    // are `targetFormat`, with its blend mode set, kept: an opaque image
+    // converted to that format from its second draw on (rows are plain
+    // copies; the first draw gets the image itself), any other run-length
+    // coded from the first (transparent runs cost nothing, opaque runs are
+    // plain copies, and every draw blends alike). nullptr (after a log
+    // line) when there is no memory.
     SDL_Surface* BlitSource(std::uint32_t targetFormat);
     // Every pixel has alpha 255 (found on first ask, then kept).
     bool Opaque();
@@ -68,6 +69,10 @@ public:
     // memory order: such an image can be drawn as fills, reading no pixels.
     // Empty for any other image.
     const std::vector<std::uint32_t>& RowColours();
+
+    // Unique in the process and never reused: the pixels are fixed once
+    // made, so a draw that names the same serial shows the same picture.
+    std::uint64_t serial() const { return serial_; }
 
     // A value a higher layer works out from these pixels, which never
     // change: computed on the first ask and kept with the image, so every
@@ -90,6 +95,7 @@ private:
     void Analyse();
 
     SDL_Surface* surface_;
+    std::uint64_t serial_ = 0;
     SDL_Surface* blitSource_ = nullptr;
     std::uint32_t blitSourceFormat_ = 0;
     int opaque_ = -1;  // unknown until analysed

@@ -41,8 +41,14 @@ std::string WebResponse::Text() const { return std::string(body.begin(), body.en
 
 WebClient::WebClient() = default;
 
+void WebClient::LoadLibraryInBackground() {
+    if (multi_ || loader_.joinable()) return;
+    loader_ = std::thread([] { CurlLibrary::Preload(); });
+}
+
 bool WebClient::OpenCurl() {
     if (multi_) return true;
+    if (loader_.joinable()) loader_.join();
     curl_ = CurlLibrary::Get();
     if (!curl_) return false;
     // Reference-counted by libcurl since 7.84.
@@ -53,6 +59,7 @@ bool WebClient::OpenCurl() {
 }
 
 WebClient::~WebClient() {
+    if (loader_.joinable()) loader_.join();
     if (!multi_) return;
     for (auto& [id, transfer] : active_) {
         curl_->multi_remove_handle(Multi(multi_), transfer->easy);

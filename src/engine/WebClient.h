@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
 
     void Poll();
 
+    // Loads libcurl on a helper thread that does nothing else, so that the
+    // first request (made while the program starts) finds it loaded instead
+    // of spending ~20 ms of the main thread on it. The first request waits
+    // for the helper; no request runs on it.
+    void LoadLibraryInBackground();
+
     // Decodes PNG, JPEG, SVG, BMP, ... bytes; nullptr and a log line when
     // they are not an image. The caller owns the surface.
     static SDL_Surface* DecodeImage(const std::vector<uint8_t>& bytes);
@@ -89,6 +96,7 @@ private:
     // Opens libcurl and the multi handle on the first request.
     bool OpenCurl();
     const CurlLibrary* curl_ = nullptr;
+    std::thread loader_;
     void* multi_ = nullptr;  // CURLM
     uint64_t nextId_ = 1;
     std::map<uint64_t, std::unique_ptr<Transfer>> active_;

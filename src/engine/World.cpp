@@ -244,6 +244,7 @@ void World::QueueFree(GameObject* go) {
         order.push_back(g);
         for (auto& child : g->children_) stack.push_back(child.get());
     }
+    objectsFreed_ += order.size();
     // Snapshot: OnDisable may add a component to its own doomed object
     // (a button's state tween), which would move the vector under us.
     // Components added now are born destroyed and never awoken. One buffer

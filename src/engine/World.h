@@ -78,6 +78,8 @@ public:
     void RunLateUpdate();
     void RunGUI();
     void FlushDestroyed();  // loops until objects destroyed during the flush are gone
+    // Scene objects freed so far in this world (subtrees counted whole).
+    std::uint64_t objectsFreed() const { return objectsFreed_; }
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
     void DestroyAll();  // at shutdown
@@ -125,6 +127,7 @@ private:
     DispatchList<Component*> updates_, fixedUpdates_, lateUpdates_, guis_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<GameObject*> destroyedObjects_;
+    std::uint64_t objectsFreed_ = 0;
     std::vector<Component*> destroyedComponents_;
     std::vector<DelayedDestroy> delayedDestroys_;
     DispatchList<RoutineEntry> routines_;

@@ -150,7 +150,7 @@ void DrawContext::Triangles(engine::Texture& texture, const std::vector<glm::vec
         if (!(std::abs(p.x) < 1e7f && std::abs(p.y) < 1e7f)) return;
         verts[i] = {{p.x, p.y}, c, {uv[i].x / tw, uv[i].y / th}};
     }
-    queue->Triangles(t, verts);
+    queue->Triangles(t, verts, texture.serial());
     if (stats) stats->quads += static_cast<int>(verts.size() / 3);
 }
 

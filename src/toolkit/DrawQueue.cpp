@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/Damage.h"
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/SurfaceRows.h"
@@ -104,10 +106,11 @@ void DrawQueue::Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) 
     Push(std::move(c));
 }
 
-void DrawQueue::Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+void DrawQueue::Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::uint64_t imageSerial) {
     if (vertices.empty()) return;
     Command c{};
     c.kind = Kind::Triangles;
+    c.imageSerial = imageSerial;
     c.blend = SDL_BLENDMODE_BLEND;
     c.color = {255, 255, 255, 255};  // the vertices carry the colour
     c.texture = texture;
@@ -243,7 +246,9 @@ void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
     SDL_BlitSurface(source, &src, target_, &dst);  // clips `dst` in place
 }
 
-void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
+void DrawQueue::Occlude() {
+    if (occluded_) return;
+    occluded_ = true;
     // Back to front: each command against the opaque areas drawn after it.
     occluders_.clear();
     parts_.clear();
@@ -255,25 +260,132 @@ void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
                             c.blend == SDL_BLENDMODE_NONE;
         if (opaque && !c.hidden && Area(c.area) >= kMinOccluderArea) AddOccluder(c.area);
     }
-    // Blits must land after what the renderer still holds, and the other way round.
-    if (target_) SDL_RenderFlush(renderer);
+}
+
+std::uint64_t DrawQueue::KeyOf(const Command& c) const {
+    if (c.kind == Kind::Triangles && c.imageSerial == 0) return ~0ull - unmatchable_;
+    // FNV-1a over the fields that decide the pixels, then a final mix.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto mixRect = [&mix](const SDL_Rect& r) { mix(&r, sizeof r); };
+    const std::uint8_t head[4] = {static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.blend),
+                                  static_cast<std::uint8_t>(c.flip), 0};
+    mix(head, sizeof head);
+    mix(&c.color, sizeof c.color);
+    mixRect(clips_[static_cast<std::size_t>(c.clip)]);
+    mixRect(c.area);
+    switch (c.kind) {
+        case Kind::Fill: mixRect(c.dst); break;
+        case Kind::Copy: {
+            const std::uint64_t serial = c.image->serial();
+            mix(&serial, sizeof serial);
+            mixRect(c.src);
+            mixRect(c.dst);
+            break;
+        }
+        case Kind::Turned: {
+            const std::uint64_t serial = c.image->serial();
+            mix(&serial, sizeof serial);
+            mixRect(c.src);
+            mix(&c.turnedDst, sizeof c.turnedDst);
+            mix(&c.angle, sizeof c.angle);
+            break;
+        }
+        case Kind::Triangles:
+            mix(&c.imageSerial, sizeof c.imageSerial);
+            for (int i = 0; i < c.vertexCount; ++i) {
+                const SDL_Vertex& v = vertices_[static_cast<std::size_t>(c.firstVertex + i)];
+                mix(&v.position, sizeof v.position);
+                mix(&v.color, sizeof v.color);
+                mix(&v.tex_coord, sizeof v.tex_coord);
+            }
+            break;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+void DrawQueue::CompareWithLast(engine::Damage& damage) {
+    Occlude();
+    std::vector<Mark> now;
+    now.reserve(commands_.size());
+    for (const Command& c : commands_) {
+        now.push_back({KeyOf(c), c.area, c.hidden});
+        if (c.kind == Kind::Triangles && c.imageSerial == 0) ++unmatchable_;
+    }
+    if (!haveLast_) {
+        damage.AddAll();
+    } else {
+        // Matched in order: each draw to the first equal one of the last
+        // frame after the previous match. A match that would pass over many
+        // draws (one draw moved far back) is left unmatched instead, so the
+        // draws it would pass stay matched.
+        constexpr std::size_t kMaxPassedOver = 32;
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> where;
+        where.reserve(last_.size());
+        for (std::size_t j = 0; j < last_.size(); ++j) where[last_[j].key].push_back(j);
+        std::unordered_map<std::uint64_t, std::size_t> next;  // first unused position in where[key]
+        std::vector<bool> lastMatched(last_.size(), false);
+        std::size_t after = 0;  // matches come from last_[after...]
+        for (const Mark& m : now) {
+            bool matched = false;
+            if (auto w = where.find(m.key); w != where.end()) {
+                std::size_t& k = next[m.key];
+                const std::vector<std::size_t>& at = w->second;
+                while (k < at.size() && at[k] < after) ++k;
+                if (k < at.size() && at[k] - after <= kMaxPassedOver &&
+                    std::memcmp(&last_[at[k]].area, &m.area, sizeof m.area) == 0) {
+                    lastMatched[at[k]] = true;
+                    after = at[k] + 1;
+                    ++k;
+                    matched = true;
+                }
+            }
+            // A hidden draw shows nothing; what hides it is matched or damaged itself.
+            if (!matched && !m.hidden) damage.Add(m.area);
+        }
+        for (std::size_t j = 0; j < last_.size(); ++j)
+            if (!lastMatched[j] && !last_[j].hidden) damage.Add(last_[j].area);
+    }
+    last_ = std::move(now);
+    haveLast_ = true;
+}
+
+void DrawQueue::DrawCommands(SDL_Renderer* renderer, DrawStats* stats, const SDL_Rect* region) {
     bool rendererHolds = false;
     int rendererClip = -1, blitClip = -1;
+    SDL_Rect clip{0, 0, 0, 0};
+    // The clip of command `c` within the region; false when nothing is left.
+    auto clipOf = [&](const Command& c, SDL_Rect& out) {
+        const SDL_Rect& own = clips_[static_cast<std::size_t>(c.clip)];
+        if (!region) {
+            out = own;
+            return true;
+        }
+        return Overlaps(c.area, *region) && SDL_IntersectRect(&own, region, &out) == SDL_TRUE;
+    };
     for (const Command& c : commands_) {
-        long shown = 0;
-        if (c.partCount < 0) shown = Area(c.area);
-        for (int i = 0; i < c.partCount; ++i) shown += Area(parts_[static_cast<std::size_t>(c.firstPart + i)]);
-        if (stats) stats->pixelsHidden += Area(c.area) - (c.hidden ? 0 : shown);
-        if (c.hidden) continue;
+        if (stats && region == nullptr) {
+            long shown = 0;
+            if (c.partCount < 0) shown = Area(c.area);
+            for (int i = 0; i < c.partCount; ++i) shown += Area(parts_[static_cast<std::size_t>(c.firstPart + i)]);
+            stats->pixelsHidden += Area(c.area) - (c.hidden ? 0 : shown);
+        }
+        if (c.hidden || !clipOf(c, clip)) continue;
         const int calls = c.partCount < 0 ? 1 : c.partCount;
         if (CanBlit(c)) {
             if (rendererHolds) {
                 SDL_RenderFlush(renderer);
                 rendererHolds = false;
             }
-            if (c.clip != blitClip) {
+            if (c.clip != blitClip || region) {
                 blitClip = c.clip;
-                SDL_SetClipRect(target_, &clips_[static_cast<std::size_t>(blitClip)]);
+                SDL_SetClipRect(target_, &clip);
             }
             if (c.partCount < 0) Blit(c, nullptr);
             for (int i = 0; i < c.partCount; ++i) Blit(c, &parts_[static_cast<std::size_t>(c.firstPart + i)]);
@@ -282,9 +394,9 @@ void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
         }
         SDL_Texture* texture = c.kind == Kind::Fill ? nullptr : TextureOf(renderer, c);
         if (c.kind != Kind::Fill && !texture) continue;
-        if (c.clip != rendererClip) {
+        if (c.clip != rendererClip || region) {
             rendererClip = c.clip;
-            SDL_RenderSetClipRect(renderer, &clips_[static_cast<std::size_t>(rendererClip)]);
+            SDL_RenderSetClipRect(renderer, &clip);
         }
         if (c.kind == Kind::Fill) {
             SDL_SetRenderDrawBlendMode(renderer, c.blend);
@@ -304,12 +416,26 @@ void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats) {
         else if (c.blend != SDL_BLENDMODE_BLEND)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+    // The next region's (or the caller's) blits must land after these.
+    if (rendererHolds && target_) SDL_RenderFlush(renderer);
+}
+
+void DrawQueue::Flush(SDL_Renderer* renderer, DrawStats* stats, const std::vector<SDL_Rect>* regions) {
+    Occlude();
+    // Blits must land after what the renderer still holds, and the other way round.
+    if (target_) SDL_RenderFlush(renderer);
+    if (!regions) {
+        DrawCommands(renderer, stats, nullptr);
+    } else {
+        for (const SDL_Rect& r : *regions) DrawCommands(renderer, stats, &r);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (target_) SDL_SetClipRect(target_, nullptr);
     commands_.clear();
     clips_.clear();
     vertices_.clear();
     parts_.clear();
+    occluded_ = false;
 }
 
 }  // namespace toolkit

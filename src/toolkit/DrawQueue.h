@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class Damage;
 class Texture;
-}
+}  // namespace engine
 
 namespace toolkit {
 
@@ -37,12 +38,24 @@ public:
     void CopyTurned(std::shared_ptr<engine::Texture> image, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                     SDL_RendererFlip flip, SDL_BlendMode blend, SDL_Color mod);
     void Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
-    // Textured triangles, three vertices each, blended.
-    void Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    // Textured triangles, three vertices each, blended. `imageSerial` names
+    // the picture (engine::Texture::serial); 0 counts as changed every frame.
+    void Triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::uint64_t imageSerial = 0);
+
+    // Once the whole frame is queued: adds to `damage` the screen
+    // rectangles whose pixels may differ from the frame compared before
+    // (all of it the first time, or after ForgetLast), and keeps this frame
+    // for the next comparison. A draw counts as unchanged when the same
+    // draw (picture, place, colour, clip) comes in the same order among the
+    // unchanged ones; draws hidden under later opaque ones count for nothing.
+    void CompareWithLast(engine::Damage& damage);
+    void ForgetLast() { haveLast_ = false; }
 
     // Draws what is queued, leaving out what later opaque draws hide, then
-    // empties the queue and turns clipping off.
-    void Flush(SDL_Renderer* renderer, DrawStats* stats);
+    // empties the queue and turns clipping off. With `regions`, draws only
+    // inside them (each draw clipped to each region it meets): the pixels
+    // there come out as a full drawing would make them.
+    void Flush(SDL_Renderer* renderer, DrawStats* stats, const std::vector<SDL_Rect>* regions = nullptr);
     bool empty() const { return commands_.empty(); }
 
 private:
@@ -59,13 +72,27 @@ private:
         double angle;
         SDL_Rect area;  // screen pixels the command can touch, within its clip
         SDL_Texture* texture;  // triangles only; copies ask `image` when drawn
+        std::uint64_t imageSerial;  // triangles only: the picture `texture` shows
         std::shared_ptr<engine::Texture> image;
         int firstVertex, vertexCount;
         int firstPart, partCount;  // visible parts when only some are; partCount -1: all of it
         bool hidden;
     };
 
+    // What a command looks like on screen, as one number: equal numbers
+    // (and areas) draw equal pixels.
+    struct Mark {
+        std::uint64_t key;
+        SDL_Rect area;
+        bool hidden;
+    };
+
     void Push(Command c);
+    // Finds what later opaque draws hide, once per frame.
+    void Occlude();
+    std::uint64_t KeyOf(const Command& c) const;
+    // The queued commands within `region` (or all), clipped to it.
+    void DrawCommands(SDL_Renderer* renderer, DrawStats* stats, const SDL_Rect* region);
     // Keeps `area` among the occluders (the largest ones when there are too many).
     void AddOccluder(const SDL_Rect& area);
     // Marks what the occluders gathered so far hide of `c`.
@@ -84,6 +111,10 @@ private:
     std::vector<SDL_Rect> occluders_;  // opaque areas drawn later than the command at hand
     std::vector<SDL_Rect> scratch_;
     SDL_Surface* target_ = nullptr;
+    bool occluded_ = false;
+    std::vector<Mark> last_;  // the frame compared last
+    bool haveLast_ = false;
+    std::uint64_t unmatchable_ = 0;  // keys of draws that never count as unchanged
 };
 
 }  // namespace toolkit

@@ -1,6 +1,9 @@
 #include "toolkit/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -134,6 +137,14 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     SDL_RWclose(probe);
     auto font = std::shared_ptr<Font>(new Font({}, file.string()));
     font->file_ = file;
+    if (int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);  // the mapping stays
+        if (p != MAP_FAILED) {
+            font->mapped_ = p;
+            font->mappedSize_ = size;
+        }
+    }
     return font;
 }
 
@@ -155,10 +166,13 @@ Font::~Font() {
     // After TTF_Quit the faces are gone with the library.
     if (TTF_WasInit())
         for (auto& [key, face] : faces_)
-            if (face) TTF_CloseFont(face);
+            if (face.face) TTF_CloseFont(face.face);
+    // Faces read the mapping until closed; without the library they are gone.
+    if (mapped_) munmap(const_cast<void*>(mapped_), mappedSize_);
 }
 
 SDL_RWops* Font::OpenStream() const {
+    if (mapped_) return SDL_RWFromConstMem(mapped_, static_cast<int>(mappedSize_));
     if (!file_.empty()) return SDL_RWFromFile(file_.c_str(), "rb");
     return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
 }
@@ -168,7 +182,17 @@ TTF_Font* Font::Get(int pixelSize, int outline, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 64);
     auto key = std::make_tuple(pixelSize, outline, static_cast<int>(style));
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.face;
+    }
+    if (faces_.size() >= kMaxFaces) {
+        auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.face) TTF_CloseFont(oldest->second.face);
+        faces_.erase(oldest);
+    }
     SDL_RWops* rw = OpenStream();
     TTF_Font* face = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
     if (!face) {
@@ -185,7 +209,7 @@ TTF_Font* Font::Get(int pixelSize, int outline, FontStyle style) {
         if (style == FontStyle::Italic || style == FontStyle::BoldItalic) s |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(face, s);
     }
-    faces_[key] = face;
+    faces_[key] = {face, ++uses_};
     return face;
 }
 

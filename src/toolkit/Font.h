@@ -1,8 +1,14 @@
 #pragma once
 // A font face opened by SDL2_ttf at each pixel size, outline width and style
 // that is asked for. Fonts of the resources folder are kept in memory;
-// files (the system CJK font is 5 MB) are read by SDL2_ttf as it needs them. Fonts belong to the engine run:
+// files (the system CJK font is 5 MB) are mapped into memory, so glyphs
+// are read from pages the system shares and loads as needed, without a
+// seek and a read per glyph (labels rasterised during a zoom would pay
+// them on every frame), or read as SDL2_ttf needs them where mapping
+// fails. Fonts belong to the engine run:
 // hold them through labels (which live in the world), not past the engine.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,9 +51,16 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // At most this many faces stay open; the least recently asked for is
+    // closed to open another (each holds ~0.4 MB of face and glyphs, and a
+    // label being scaled asks for many sizes).
+    static constexpr std::size_t kMaxFaces = 12;
+
     // The face at a pixel size (clamped to 1..512); nullptr when SDL2_ttf is
-    // not running or refuses the face (logged once per font).
+    // not running or refuses the face (logged once per font). Use it within
+    // the call that asked: it may be closed once other faces are opened.
     TTF_Font* Get(int pixelSize, int outline = 0, FontStyle style = FontStyle::Normal);
+    std::size_t openFaces() const { return faces_.size(); }
     const std::string& name() const { return name_; }
     // A face opens.
     bool Opens();
@@ -62,8 +75,15 @@ private:
 
     std::string bytes_;  // empty for a font read from its file
     std::filesystem::path file_;
+    const void* mapped_ = nullptr;  // the whole of file_, when mapped
+    std::size_t mappedSize_ = 0;
     std::string name_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
+    struct Face {
+        TTF_Font* face;
+        std::uint64_t lastUse;
+    };
+    std::map<std::tuple<int, int, int>, Face> faces_;
+    std::uint64_t uses_ = 0;
     bool failureLogged_ = false;
 };
 

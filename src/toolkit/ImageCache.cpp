@@ -126,14 +126,30 @@ void ImageCache::EndFrame(std::size_t keepBytes) {
         if (frame_ - it->second.lastFrame > 2) unused.push_back(it);
         ++it;
     }
-    if (bytes <= keepBytes) return;
+    // Most recently used first; within one source, those past the first few go.
     std::sort(unused.begin(), unused.end(),
-              [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+              [](const auto& a, const auto& b) { return a->second.lastFrame > b->second.lastFrame; });
+    std::map<const engine::Texture*, int> keptOf;
+    std::vector<std::map<Key, Entry>::iterator> kept;
     for (auto it : unused) {
-        if (bytes <= keepBytes) break;
+        if (++keptOf[std::get<0>(it->first)] <= kKeepPerSource) {
+            kept.push_back(it);
+            continue;
+        }
         bytes -= it->second.bytes;
         entries_.erase(it);
     }
+    // Then the least recently used, while over the budget.
+    for (auto it = kept.rbegin(); it != kept.rend() && bytes > keepBytes; ++it) {
+        bytes -= (*it)->second.bytes;
+        entries_.erase(*it);
+    }
+}
+
+std::size_t ImageCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries_) total += entry.bytes;
+    return total;
 }
 
 }  // namespace toolkit

@@ -6,7 +6,11 @@
 // drawn with neither. Copies the last two frames did not use are kept while
 // all copies fit the budget (the least recently used go first), so a window
 // opened again, or a screen drawn at a new scale and back, does not stretch
-// every picture anew; a copy whose source is gone is dropped at once.
+// every picture anew; a copy whose source is gone is dropped at once. Of one
+// source's unused copies only the kKeepPerSource most recently used stay:
+// the steps of a growing and shrinking picture (a swelling menu icon, a
+// window's opening) would otherwise fill the budget a few bytes at a time
+// over a whole session.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -27,6 +31,7 @@ class ImageCache {
 public:
     static constexpr int kMaxSide = 8192;
     static constexpr std::size_t kKeepBytes = 8u << 20;
+    static constexpr int kKeepPerSource = 2;
 
     // The image part `src` stretched to w x h (smooth when `smooth`) with
     // every pixel multiplied by `tint` (255 each: unchanged), or nullptr
@@ -42,6 +47,8 @@ public:
     // without), and never less than kKeepBytes.
     static std::size_t KeepBytesFor(int w, int h);
     std::size_t size() const { return entries_.size(); }
+    // Bytes of pixels the copies hold.
+    std::size_t bytes() const;
     // Copies made since the cache was created.
     std::uint64_t made() const { return made_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/Damage.h"
 #include "engine/Engine.h"
 #include "engine/RunInstances.h"
 #include "engine/GameObject.h"
@@ -54,7 +55,9 @@ void UISystem::Attach() {
     if (!e || e == engine_) return;
     // A new engine (or the first): hook into its frames.
     engine_ = e;
-    drawPass_ = e->AddDrawPass(kDrawPassOrder, [this](SDL_Renderer* r) { Draw(r); });
+    drawPass_ = e->AddTrackedDrawPass(
+        kDrawPassOrder, {[this](SDL_Renderer* r, engine::Damage& damage) { Prepare(r, damage); },
+                         [this](SDL_Renderer* r, const std::vector<SDL_Rect>* regions) { Paint(r, regions); }});
     eventHook_ = e->AddFrameHook(engine::FramePhase::AfterEvents, [this] { events_->Process(); });
     layoutHook_ = e->AddFrameHook(engine::FramePhase::AfterUpdate, [this] {
         if (engine_ && engine_->redrawPending()) Layout();
@@ -189,20 +192,39 @@ void UISystem::EnsureLists() {
 }
 
 void UISystem::Draw(SDL_Renderer* renderer) {
+    engine::Damage damage;
+    Prepare(renderer, damage);
+    Paint(renderer, nullptr);
+}
+
+void UISystem::Prepare(SDL_Renderer* renderer, engine::Damage& damage) {
     if (!renderer) return;
     if (!engine_ || layoutFrame_ != engine_->clock().frameCount()) Layout();
     lists_->Build(panels_);
     listsValid_ = true;
-    DrawStats stats;
+    pendingStats_ = {};
     queue_->SetSoftwareTarget(engine_ && engine_->renderer() == renderer && !SDL_GetRenderTarget(renderer)
                                   ? engine_->softwareTarget()
                                   : nullptr);
-    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, *queue_, stats, imageCache_.get());
-    queue_->Flush(renderer, &stats);
+    for (UICamera* cam : CamerasByDepth()) lists_->Draw(renderer, *cam, *queue_, pendingStats_, imageCache_.get());
+    // The frame kept for comparison went elsewhere: compare with nothing.
+    const unsigned generation = engine_ ? engine_->rendererGeneration() : 0;
+    if (renderer != comparedRenderer_ || generation != comparedGeneration_ || SDL_GetRenderTarget(renderer))
+        queue_->ForgetLast();
+    queue_->CompareWithLast(damage);
+    comparedRenderer_ = SDL_GetRenderTarget(renderer) ? nullptr : renderer;
+    comparedGeneration_ = generation;
+    prepared_ = true;
+}
+
+void UISystem::Paint(SDL_Renderer* renderer, const std::vector<SDL_Rect>* regions) {
+    if (!renderer || !prepared_) return;
+    prepared_ = false;
+    queue_->Flush(renderer, &pendingStats_, regions);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     imageCache_->EndFrame(ImageCache::KeepBytesFor(w, h));
-    lastStats_ = stats;
+    lastStats_ = pendingStats_;
 }
 
 std::optional<UIHit> UISystem::Raycast(glm::vec2 screen) {

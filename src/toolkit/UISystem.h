@@ -18,6 +18,7 @@
 #include "toolkit/UICamera.h"
 
 namespace engine {
+class Damage;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -69,6 +70,11 @@ public:
     // Layout, then every camera's panels. The engine's draw pass calls it;
     // benchmarks call it with their own renderer.
     void Draw(SDL_Renderer* renderer);
+    // The engine's two steps of Draw: queue the frame and add what differs
+    // from the last frame drawn into `renderer`; then draw it, inside
+    // `regions` only when given.
+    void Prepare(SDL_Renderer* renderer, engine::Damage& damage);
+    void Paint(SDL_Renderer* renderer, const std::vector<SDL_Rect>* regions);
     const DrawStats& lastDrawStats() const { return lastStats_; }
 
     // The topmost collider under a screen point (cameras nearest first).
@@ -108,6 +114,11 @@ private:
     bool listsValid_ = false;
     std::uint64_t layoutFrame_ = ~0ull;
     DrawStats lastStats_;
+    DrawStats pendingStats_;  // of the frame prepared and not yet painted
+    bool prepared_ = false;
+    // Where the frame that the queue compares with went.
+    SDL_Renderer* comparedRenderer_ = nullptr;
+    unsigned comparedGeneration_ = 0;
 
     engine::Engine* engine_ = nullptr;
     int drawPass_ = 0, eventHook_ = 0, layoutHook_ = 0;

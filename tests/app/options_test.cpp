@@ -31,6 +31,8 @@ TEST(Options, AcceptsEveryOption) {
     EXPECT_EQ(o.engine.bootClock->seconds, 180.5);
     EXPECT_FALSE(app::ParseOptions({}).options->seed) << "no seed given: the run draws one";
     EXPECT_EQ(app::ParseOptions({"--script", "-"}).options->script, "-") << "standard input";
+    EXPECT_EQ(app::ParseOptions({"--renderer", "gl"}).options->engine.renderer, engine::RendererKind::Gl);
+    EXPECT_EQ(app::ParseOptions({}).options->engine.renderer, engine::RendererKind::Auto) << "auto decides by default";
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -38,7 +40,7 @@ TEST(Options, RejectsBadCommandLines) {
         {"--bogus"},          {"--frames"},          {"--frames", "-1"},      {"--frames", "3x"},
         {"--window", "800"},  {"--window", "0x0"},   {"--clock", "tomorrow"}, {"--clock", "2026-02-30 00:00:00"}, {"--clock", "2024-01-0112:00:00"},
         {"--clock", "2024-1-1 12:00:00"}, {"--clock", "+2024-01-01 12:00:00"},
-        {"--renderer", "gl"}, {"--data-dir"},        {"--script"},            {"--seed"},
+        {"--renderer", "vk"}, {"--data-dir"},        {"--script"},            {"--seed"},
         {"--seed", "-1"},     {"--seed", "seven"},   {"--seed", "4294967296"}, {"--seed", "7.5"},
         {"--boot"},           {"--boot", "abc"},     {"--boot", "abc -5"},    {"--boot", " 5"},
         {"--boot", "a b 5"},  {"--boot", "a 5s"},    {"--boot", "a nan"},

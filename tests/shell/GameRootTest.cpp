@@ -51,6 +51,11 @@ TEST_F(GameRootTest, CreationRunsTheStartUpSequence) {
     ASSERT_GE(services->calls.size(), 2u);
     EXPECT_EQ(services->calls[0], "promo 2 0");
     EXPECT_EQ(services->calls[1], "ads 0");
+    // The loading screen is up from the creation frame on, at 0.
+    LoadingUI* loading = CgLoadingManager::inst().ui();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->gameObject().activeInHierarchy());
+    EXPECT_EQ(CgLoadingManager::inst().Progress(), 0);
 }
 
 TEST_F(GameRootTest, LoadingCountsUpWhileTheMenuAndMusicComeUp) {

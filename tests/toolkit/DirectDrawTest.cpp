@@ -221,8 +221,9 @@ TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     EXPECT_TRUE(Solid(8, 8, false)->RowColours().empty());  // colour changes along rows
     EXPECT_FALSE(Rimmed(8, 8, 1, 2, 3)->Opaque());
     EXPECT_TRUE(Rimmed(8, 8, 1, 2, 3)->RowColours().empty());
-    // What to blit with: the image itself the first time; from the second
-    // draw a copy, converted and unblended when opaque, blended otherwise.
+    // What to blit with: an opaque image itself the first time, from the
+    // second draw a converted copy, unblended; any other a blended,
+    // run-length coded view of its own pixels from the first draw on.
     SDL_BlendMode mode;
     auto opaque = Solid(8, 8, false);
     SDL_Surface* first = opaque->BlitSource(SDL_PIXELFORMAT_RGB888);

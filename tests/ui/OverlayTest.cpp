@@ -220,6 +220,27 @@ TEST_F(LoadingTest, TheTipChangesEveryTwoSecondsWhileTheScreenIsUp) {
     EXPECT_TRUE(ui->Tip->text().empty());
 }
 
+// Shown again while it is up (the start-up shows it before the main state's
+// routine does): the same tip stays and it still changes every 2 seconds.
+TEST_F(LoadingTest, ShowingTheScreenWhileItIsUpKeepsItsTipAndItsPace) {
+    LoadingUI* ui = loading().ShowLoadingUI({}, true);
+    ASSERT_NE(ui, nullptr);
+    RunFrames(10);
+    const std::string tip = ui->Tip->text();
+    EXPECT_EQ(loading().ShowLoadingUI({}, true), ui);
+    EXPECT_EQ(ui->Tip->text(), tip);
+    int changes = 0;
+    ui->Tip->SetText("");
+    for (int frame = 0; frame < 315; ++frame) {  // 10.5 s
+        RunFrames(1);
+        if (!ui->Tip->text().empty()) {
+            ++changes;
+            ui->Tip->SetText("");
+        }
+    }
+    EXPECT_EQ(changes, 5);
+}
+
 TEST_F(LoadingTest, ABatchLoadReportsEachItemAndEndsAt100) {
     std::vector<int> seen;
     bool done = false;

@@ -15,6 +15,11 @@ protected:
     std::unique_ptr<StatusManagerBase> CreateStatusManager() override;
     void LoadTable() override;
     void LoadSetting() override;
+    // The base behaviour, then the loading screen at 0 presented at once:
+    // the first picture a child sees comes before the rest of the start-up
+    // (the services, the menu's fonts, tables and templates), which the main
+    // state's loading routine then counts up behind it.
+    void InitUI() override;
     void InitCompenent() override;
     void InitThirdComponent() override;
     void SaveGame() override;

@@ -4,6 +4,7 @@
 #include "data/settings/SettingManager.h"
 #include "data/tables/TableGameClassify.h"
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "shell/PlatformTool.h"
 #include "shell/ShellServices.h"
@@ -32,17 +33,29 @@ engine::Routine MainStatusPlatform::LoadPreResource() {
 
     // The loading screen hides itself shortly after reaching 100.
     CgLoadingManager::inst().SetProgress(100);
-    StartRoutine(ReportMenuReady(), "ReportMenuReady");
+    ReportMenuReady();
     co_await engine::WaitForSeconds{kStepSeconds};
     DoLoadCompleted();
 }
 
-engine::Routine MainStatusPlatform::ReportMenuReady() {
-    co_await engine::WaitUntil{[] {
+void MainStatusPlatform::ReportMenuReady() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    // Told after the frame that first shows the menu without the loading
+    // screen has been presented (headless: the frame it hid in), checked
+    // at the end of each frame, after its drawing.
+    auto hook = std::make_shared<int>(0);
+    auto drawnWhileUp = std::make_shared<std::uint64_t>(e->framesDrawn());
+    *hook = e->AddFrameHook(engine::FramePhase::EndOfFrame, [e, hook, drawnWhileUp] {
         LoadingUI* ui = CgLoadingManager::inst().ui();
-        return !ui || !ui->gameObject().activeInHierarchy();
-    }};
-    engine::Log::Info(MENU_READY);
+        if (ui && ui->gameObject().activeInHierarchy()) {
+            *drawnWhileUp = e->framesDrawn();
+            return;
+        }
+        if (e->window() && e->framesDrawn() == *drawnWhileUp) return;
+        engine::Log::Info(MENU_READY);
+        e->RemoveFrameHook(*hook);
+    });
 }
 
 void MainStatusPlatform::DoStart() {

@@ -12,7 +12,8 @@
 class MainStatusPlatform : public MainStatusBase {
 public:
     static constexpr float kStepSeconds = 0.1f;
-    // Logged once the loading screen has hidden itself: the menu is ready.
+    // Logged once the loading screen has hidden itself and the first frame
+    // without it has been presented: the menu is ready.
     static constexpr const char* MENU_READY = "menu ready: the loading screen is hidden";
 
     MainStatusPlatform() { Type = StatusType::Main; }
@@ -32,5 +33,6 @@ public:
     static std::vector<ReportData> BuildStatistics(std::vector<int>& counts);
 
 private:
-    static engine::Routine ReportMenuReady();
+    // Logs MENU_READY once, at the end of that frame.
+    static void ReportMenuReady();
 };

@@ -47,11 +47,14 @@ LoadingUI* CgLoadingManager::MakeScreen(const std::string& path) {
 
 LoadingUI* CgLoadingManager::ShowLoadingUI(const std::string& path, bool hideAuto) {
     HideAuto = hideAuto;
+    // A screen already up keeps its tip and the tip's 2-second chain; a
+    // second chain would change the tip twice as often.
+    const bool alreadyUp = ui_ && ui_->gameObject().activeInHierarchy();
     if (!ui_) ui_ = MakeScreen(path);
     if (!ui_) return nullptr;
     RestorePictures();
     ui_->gameObject().SetActive(true);
-    ui_->Bigin();
+    if (!alreadyUp) ui_->Bigin();
     return ui_.Get();
 }
 

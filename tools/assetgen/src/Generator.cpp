@@ -124,8 +124,9 @@ void AddPictureJobs(Context& ctx, JobPool& pool, std::vector<PictureJob> jobs) {
   for (auto& j : jobs) {
     pool.Add(j.path, [&ctx, j] {
       Image img = j.draw();
-      std::string rel = j.path + ".png";
-      img.SavePng(ctx.opt.outRoot / rel);
+      std::string rel = j.path + (j.jpeg ? ".jpg" : ".png");
+      if (j.jpeg) img.SaveJpeg(ctx.opt.outRoot / rel, 92);
+      else img.SavePng(ctx.opt.outRoot / rel);
       ctx.outputs.Add(rel);
       if (j.id)
         ctx.catalogue.Add(j.mainCatalogue ? CatalogueFile::Main : CatalogueFile::Extends, "texture",

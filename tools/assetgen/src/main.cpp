@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Generator.h"
+#include "desktop/AppIcon.h"
 #include "promo/PromoSample.h"
 #include "sheet/ContactSheet.h"
 
@@ -15,7 +16,8 @@ void Usage() {
   std::fprintf(stderr,
                "usage: assetgen --source DIR --art DIR --out DIR [--jobs N] [--only PATH,PATH...]\n"
                "       assetgen --contact-sheet OUT.png --root DIR\n"
-               "       assetgen --promo-sample DIR\n");
+               "       assetgen --promo-sample DIR\n"
+               "       assetgen --app-icons OUT --art DIR --name NAME\n");
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ void Usage() {
 int main(int argc, char** argv) {
   assetgen::GeneratorOptions opt;
   opt.jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string sheet, root, promo;
+  std::string sheet, root, promo, icons, iconName;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -49,12 +51,21 @@ int main(int argc, char** argv) {
     else if (a == "--contact-sheet") sheet = value();
     else if (a == "--root") root = value();
     else if (a == "--promo-sample") promo = value();
+    else if (a == "--app-icons") icons = value();
+    else if (a == "--name") iconName = value();
     else {
       Usage();
       return 2;
     }
   }
   if (!promo.empty()) return assetgen::MakePromoSample(promo);
+  if (!icons.empty()) {
+    if (opt.artDir.empty() || iconName.empty()) {
+      Usage();
+      return 2;
+    }
+    return assetgen::MakeAppIcons(opt.artDir, icons, iconName);
+  }
   if (!sheet.empty()) {
     if (root.empty()) {
       Usage();

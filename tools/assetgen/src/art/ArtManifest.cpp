@@ -52,6 +52,9 @@ std::vector<PictureJob> ArtManifest::Jobs() const {
     j.path = t.at("path").get<std::string>();
     j.id = t.at("id").get<long>();
     j.desc = t.value("desc", j.path);
+    const std::string format = t.value("format", "png");
+    if (format != "png" && format != "jpg") throw std::runtime_error(j.path + ": format must be png or jpg");
+    j.jpeg = format == "jpg";
     j.draw = job(t);
     jobs.push_back(std::move(j));
   }

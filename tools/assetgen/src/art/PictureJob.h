@@ -15,6 +15,7 @@ struct PictureJob {
   std::string desc;            // catalogue description
   bool mainCatalogue = false;  // listed in the main file (looked up by id) or the extends file
   std::function<Image()> draw;
+  bool jpeg = false;  // an opaque picture written as JPEG (faster to decode) instead of PNG
 };
 
 }  // namespace assetgen

@@ -311,4 +311,21 @@ void Image::SavePng(const std::filesystem::path& file) const {
   WriteFileIfChanged(file, bytes);
 }
 
+void Image::SaveJpeg(const std::filesystem::path& file, int quality) const {
+  namespace fs = std::filesystem;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  SDL_Surface* rgba = ToSurface();
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(rgba);
+  if (!rgb) throw std::runtime_error("cannot convert " + file.string() + " for JPEG: " + SDL_GetError());
+  fs::path tmp = file;
+  tmp += ".part.jpg";
+  int rc = IMG_SaveJPG(rgb, tmp.string().c_str(), quality);
+  SDL_FreeSurface(rgb);
+  if (rc != 0) throw std::runtime_error("cannot write JPEG " + file.string() + ": " + IMG_GetError());
+  auto bytes = ReadBinaryFile(tmp);
+  fs::remove(tmp);
+  WriteFileIfChanged(file, bytes);
+}
+
 }  // namespace assetgen

@@ -68,6 +68,9 @@ class Image {
 
   // Writes an 8-bit RGBA PNG; throws on failure.
   void SavePng(const std::filesystem::path& file) const;
+  // Writes an opaque JPEG (alpha dropped); throws on failure. Decodes about
+  // five times faster than the PNG of a full-screen illustration.
+  void SaveJpeg(const std::filesystem::path& file, int quality) const;
 
  private:
   int w_ = 0, h_ = 0;

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""CPU share of one core while the menu sits idle and while it scrolls
+(the menu's arrows tapped back and forth), measured from outside the
+process through /proc/PID/stat, windowed under an Xvfb of our own with
+the dummy sound device. Medians of several runs; one line per figure with
+its target.
+
+    cpu_usage.py BUILD_DIR [auto|software|gl ...]   (default: software gl)
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = sys.argv[1]
+renderers = sys.argv[2:] or ["software", "gl"]
+app = os.path.join(build, "bin", "acorn-playroom")
+runs = int(os.environ.get("BENCH_CPU_RUNS", "3"))
+seconds = float(os.environ.get("BENCH_CPU_SECONDS", "10"))
+settle = 3.0  # the menu is up and its opening tweens are over
+tick = os.sysconf("SC_CLK_TCK")
+arrows = "AllUI/Windows/mainScene/mainParent/%sBtn"
+targets = {"idle": 0.7, "scrolling": 3.0}
+
+
+def cpu_seconds(pid, task=None):
+    path = f"/proc/{pid}/stat" if task is None else f"/proc/{pid}/task/{task}/stat"
+    with open(path) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / tick  # utime + stime
+
+
+def script_for(kind, folder):
+    lines = ["wait %.1f" % settle]
+    if kind == "scrolling":
+        # Two steps right, two back: the list never rests against its end.
+        # Taps come after the buttons' half-second cool-down.
+        steps = int(seconds / 0.6) + 4
+        for i in range(steps):
+            lines += ["tap " + arrows % ("right" if (i // 2) % 2 == 0 else "left"), "wait 0.6"]
+    else:
+        lines.append("wait %.1f" % (seconds + 2))
+    lines.append("quit")
+    path = os.path.join(folder, kind + ".txt")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    return path
+
+
+def share(env, data, renderer, kind):
+    """Per cent of one core over `seconds`, once the menu has settled."""
+    script = script_for(kind, data)
+    p = subprocess.Popen([app, "--renderer", renderer, "--data-dir", data, "--script", script],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    try:
+        time.sleep(settle + 0.3)
+        c0, m0, t0 = cpu_seconds(p.pid), cpu_seconds(p.pid, p.pid), time.perf_counter()
+        time.sleep(seconds)
+        c1, m1, t1 = cpu_seconds(p.pid), cpu_seconds(p.pid, p.pid), time.perf_counter()
+        p.wait(timeout=120)
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+    # The whole process, and its main thread alone (the rest is the sound thread).
+    return (c1 - c0) / (t1 - t0) * 100.0, (m1 - m0) / (t1 - t0) * 100.0
+
+
+def start_xvfb():
+    """An Xvfb on a free display (it names the one it took); None without Xvfb."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        return None, None
+    r, w = os.pipe()
+    xp = subprocess.Popen([xvfb, "-displayfd", str(w), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                          pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        xp.kill()
+        xp.wait()
+        return None, None
+    return xp, ":" + number
+
+
+def main():
+    print("== CPU on the menu, windowed under Xvfb: idle and scrolling (" + ", ".join(renderers) + ")")
+    xp, display = start_xvfb()
+    if not xp:
+        print("Xvfb not found: CPU figures skipped")
+        return
+    data = tempfile.mkdtemp(prefix="acorn-cpu-bench-")
+    try:
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        for renderer in renderers:
+            for kind in ("idle", "scrolling"):
+                # Interleaved with nothing else: one program at a time.
+                pairs = [share(env, data, renderer, kind) for _ in range(runs)]
+                values = [whole for whole, _ in pairs]
+                v = statistics.median(values)
+                main_thread = statistics.median(m for _, m in pairs)
+                target = targets[kind]
+                name = f"{kind} on the menu, --renderer {renderer} (median of {runs}, {seconds:.0f} s)"
+                print(f"{name:<58} {v:>9.2f} %   target <= {target} % {'ok' if v <= target else 'OVER'}"
+                      f"  (runs: {', '.join('%.2f' % x for x in values)}; main thread {main_thread:.2f} %)")
+    finally:
+        xp.terminate()
+        xp.wait()
+        shutil.rmtree(data, ignore_errors=True)
+
+
+main()

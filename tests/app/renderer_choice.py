@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Which renderer a window gets, under an Xvfb this test starts itself
+(Mesa's GL there rasterises in software): `auto` drops the GL renderer for
+the software one, `gl` keeps it, `software` never tries it; the log says
+which and why. Exits 77 (skipped) without Xvfb.
+
+    renderer_choice.py PROGRAM RESOURCES
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+RUN_TIMEOUT = 60  # seconds; a safety bound, not a measurement
+program, resources = sys.argv[1], sys.argv[2]
+
+
+def start_xvfb():
+    """An Xvfb on a display it picks itself, so parallel tests never collide."""
+    r, w = os.pipe()
+    xp = subprocess.Popen([shutil.which("Xvfb"), "-displayfd", str(w), "-screen", "0", "1280x720x24",
+                           "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    with os.fdopen(r) as f:
+        number = f.readline().strip()
+    if not number:
+        xp.kill()
+        xp.wait()
+        raise SystemExit("Xvfb did not start")
+    return xp, ":" + number
+
+
+def renderer_line(display, work, choice):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    p = subprocess.run([program, "--renderer", choice, "--frames", "3", "--resources", resources,
+                        "--data-dir", os.path.join(work, choice)],
+                       env=env, capture_output=True, text=True, timeout=RUN_TIMEOUT)
+    if p.returncode != 0:
+        raise SystemExit(f"--renderer {choice} exited with {p.returncode}:\n{p.stderr}")
+    lines = [l for l in p.stderr.splitlines() if "renderer: " in l]
+    if len(lines) != 1:
+        raise SystemExit(f"--renderer {choice}: expected one renderer line, got {lines}\n{p.stderr}")
+    return lines[0]
+
+
+def expect(choice, line, *words):
+    missing = [w for w in words if w not in line]
+    if missing:
+        raise SystemExit(f"--renderer {choice}: {missing} not in the log line: {line}")
+    print(f"--renderer {choice}: {line}")
+
+
+def main():
+    if not shutil.which("Xvfb"):
+        print("Xvfb not found: skipped")
+        sys.exit(77)
+    xp, display = start_xvfb()
+    work = tempfile.mkdtemp(prefix="acorn-renderer-")
+    try:
+        auto = renderer_line(display, work, "auto")
+        if "rasterises in software" in auto:
+            # Mesa's GL is there, in software: auto drops it, gl keeps it.
+            expect("auto", auto, "renderer: software", "the GL driver")
+            expect("gl", renderer_line(display, work, "gl"), "renderer: opengl", "forced by --renderer gl")
+        else:
+            # No GL at all on this X server: both fall back, and say so.
+            expect("auto", auto, "renderer: software", "no accelerated renderer")
+            expect("gl", renderer_line(display, work, "gl"), "renderer: software", "no accelerated renderer")
+        expect("software", renderer_line(display, work, "software"), "renderer: software",
+               "asked for by --renderer software")
+    finally:
+        xp.terminate()
+        xp.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()
