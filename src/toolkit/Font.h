@@ -53,8 +53,10 @@ public:
 
     // At most this many faces stay open; the least recently asked for is
     // closed to open another (each holds ~0.4 MB of face and glyphs, and a
-    // label being scaled asks for many sizes).
-    static constexpr std::size_t kMaxFaces = 12;
+    // label being scaled asks for many sizes). Room for a whole window's
+    // sizes (the parent center uses 22): opening a face again makes
+    // FreeType survey the whole CJK character map, ~1 ms each.
+    static constexpr std::size_t kMaxFaces = 32;
 
     // The face at a pixel size (clamped to 1..512); nullptr when SDL2_ttf is
     // not running or refuses the face (logged once per font). Use it within
