@@ -70,7 +70,7 @@ Engine::~Engine() {
     prefs_.reset();
     host_.reset();
     DropOffscreen();
-    if (rendererProbe_ && rendererProbe_->waiting())
+    if (rendererProbe_ && (rendererProbe_->waiting() || !rendererProbe_->started()))
         Log::Info("renderer: software, the run ended before the accelerated one was checked");
     rendererProbe_.reset();
     if (renderer_) {
@@ -160,11 +160,11 @@ bool Engine::CreateWindowAndRenderer() {
     if (options_.renderer == RendererKind::Software)
         return AdoptWindowRenderer(nullptr, "asked for by --renderer software");
     if (options_.renderer == RendererKind::Auto) {
-        // The first frames go out on the software renderer at once; a child
-        // process judges the accelerated one meanwhile (its GL driver alone
-        // costs a fifth of a second and, in software, tens of megabytes).
+        // The first frames go out on the software renderer at once; once the
+        // first is on screen, a child process judges the accelerated one (its
+        // GL driver alone costs a fifth of a second and, in software, tens of
+        // megabytes). See PollRendererProbe.
         rendererProbe_ = std::make_unique<RendererProbe>();
-        rendererProbe_->Start();
         return AdoptWindowRenderer(nullptr, {});
     }
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -195,6 +195,10 @@ bool Engine::AdoptWindowRenderer(SDL_Renderer* r, const std::string& reason) {
 
 void Engine::PollRendererProbe() {
     if (!rendererProbe_) return;
+    if (!rendererProbe_->started()) {
+        if (framesDrawn_ > 0) rendererProbe_->Start();
+        return;
+    }
     if (std::optional<RendererProbe::Answer> answer = rendererProbe_->Poll()) {
         if (answer->keep) SwitchToAccelerated(answer->reason);
         else Log::Info("renderer: software, " + answer->reason);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ namespace {
         for (;;) pause();
     if (test == "die") _exit(1);
 
+    // Below the program's own priority: its loading matters more than an early answer.
+    setpriority(PRIO_PROCESS, 0, 10);
     RendererVerdict verdict{false, "SDL could not start its video"};
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {

@@ -38,6 +38,7 @@ public:
     // Never blocks (beyond reaping a child that has ended or was killed).
     // Returns the answer once; nothing before it and after it.
     std::optional<Answer> Poll();
+    bool started() const { return started_; }
     bool waiting() const { return started_ && !answered_; }
     // Answered, and the child is gone.
     bool done() const { return answered_ && pid_ <= 0; }
