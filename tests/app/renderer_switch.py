@@ -151,6 +151,9 @@ def switch_keeps_the_picture(display, work):
     a, b = pixels(before), pixels(after)
     if len(a) != len(b):
         raise SystemExit(f"the screenshots differ in size: {len(a)} and {len(b)} bytes")
+    black = sum(1 for i in range(0, len(a), 4) if a[i:i + 3] == b"\0\0\0")
+    if black * 4 > len(a) // 2:
+        raise SystemExit(f"the menu was not on screen before the switch: half of {before} is black")
     worst = max((abs(x - y) for x, y in zip(a, b)), default=0)
     if worst > 2:
         raise SystemExit(f"the picture changed with the renderer: {worst} levels at worst (see {before}, {after})")
