@@ -88,7 +88,8 @@ def windowed(xvfb, watch, data):
         # sound card that a test machine lacks would only add noise.
         xenv = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         xenv.pop("SDL_VIDEODRIVER", None)
-        renderers = [("software", "software"), ("gl", renderer_flag())]
+        # The default (auto) too: it starts on the software renderer while a child process checks the GL one.
+        renderers = [("software", "software"), ("gl", renderer_flag()), ("auto", "auto")]
         figures = {name: [] for name, _ in renderers}
         bare = []
         # Interleaved, so that a busy moment of the machine hits every program alike.
@@ -113,7 +114,8 @@ def windowed(xvfb, watch, data):
                    0 <= late <= 0.040)
             report(f"{label}: resident memory on the menu (median)", med("rss_kb") / 1024, "(no target)", "MB", True)
             report(f"{label}: threads on the menu (median)", med("threads"), "(no target)", "", True)
-            cycles_of(name, flag, xenv, data)
+            if name != "auto":  # auto draws with one of the two above
+                cycles_of(name, flag, xenv, data)
     finally:
         xp.terminate()
         xp.wait()

@@ -17,6 +17,7 @@
 #include "engine/Texture.h"
 #include "engine/PrefsStore.h"
 #include "engine/RendererChoice.h"
+#include "engine/RendererProbe.h"
 #include "engine/ResourceLoader.h"
 #include "engine/WebClient.h"
 
@@ -70,6 +71,9 @@ Engine::~Engine() {
     prefs_.reset();
     host_.reset();
     DropOffscreen();
+    if (rendererProbe_ && (rendererProbe_->waiting() || !rendererProbe_->started()))
+        Log::Info("renderer: software, the run ended before the accelerated one was checked");
+    rendererProbe_.reset();
     if (renderer_) {
         Texture::ForgetRenderer(renderer_);  // SDL frees the renderer's textures with it
         SDL_DestroyRenderer(renderer_);
@@ -153,58 +157,70 @@ SDL_Window* Engine::OpenWindow(bool hidden) {
 }
 
 bool Engine::CreateWindowAndRenderer() {
-    // Auto tries the accelerated renderer in a hidden window: when it is
-    // dropped, the window goes with it (and the GL library), unseen.
-    const bool judge = options_.renderer == RendererKind::Auto;
-    window_ = OpenWindow(judge);
+    window_ = OpenWindow(false);
     if (!window_) return false;
-    std::string reason = "asked for by --renderer software";
-    if (options_.renderer != RendererKind::Software) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) {
-            reason = std::string("no accelerated renderer: ") + SDL_GetError();
-        } else {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer_, &info);
-            const std::string gl = CurrentGlRenderer();
-            RendererVerdict verdict = JudgeAccelerated(info, gl);
-            if (!judge) verdict = {true, "forced by --renderer gl" + (gl.empty() ? "" : " (GL driver \"" + gl + "\")")};
-            reason = verdict.reason;
-            if (!verdict.keep) {
-                Texture::ForgetRenderer(renderer_);
-                SDL_DestroyRenderer(renderer_);
-                renderer_ = nullptr;
-                SDL_DestroyWindow(window_);
-                // The GL driver keeps its threads and memory while the display
-                // connection lives: a new connection leaves them behind.
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                    window_ = nullptr;
-                    Log::Error(std::string("SDL could not restart its video: ") + SDL_GetError());
-                    return false;
-                }
-                window_ = OpenWindow(false);
-                if (!window_) return false;
-            } else if (judge) {
-                SDL_ShowWindow(window_);
-            }
-        }
+    if (options_.renderer == RendererKind::Software)
+        return AdoptWindowRenderer(nullptr, "asked for by --renderer software");
+    if (options_.renderer == RendererKind::Auto) {
+        // The first frames go out on the software renderer at once; once the
+        // first is on screen, a child process judges the accelerated one (its
+        // GL driver alone costs a fifth of a second and, in software, tens of
+        // megabytes). See PollRendererProbe.
+        rendererProbe_ = std::make_unique<RendererProbe>();
+        return AdoptWindowRenderer(nullptr, {});
     }
-    if (!renderer_) {
-        if (judge && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) return AdoptWindowRenderer(nullptr, std::string("no accelerated renderer: ") + SDL_GetError());
+    const std::string gl = CurrentGlRenderer();
+    return AdoptWindowRenderer(r, "forced by --renderer gl" + (gl.empty() ? "" : " (GL driver \"" + gl + "\")"));
+}
+
+bool Engine::AdoptWindowRenderer(SDL_Renderer* r, const std::string& reason) {
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = r;
     if (!renderer_) {
         Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
         return false;
     }
+    ++rendererGeneration_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    wholeNext_ = true;
+    dirty_ = wholeNext_ = true;
     SDL_RendererInfo info{};
     windowRendererIsSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", " + reason);
+    const std::string name = info.name ? info.name : "?";
+    // One "renderer:" line a run, once the choice is made.
+    if (reason.empty()) Log::Info("renderer " + name + " for now: the accelerated one is being checked");
+    else Log::Info("renderer: " + name + ", " + reason);
     return true;
+}
+
+void Engine::PollRendererProbe() {
+    if (!rendererProbe_) return;
+    if (!rendererProbe_->started()) {
+        if (framesDrawn_ > 0) rendererProbe_->Start();
+        return;
+    }
+    if (std::optional<RendererProbe::Answer> answer = rendererProbe_->Poll()) {
+        if (answer->keep) SwitchToAccelerated(answer->reason);
+        else Log::Info("renderer: software, " + answer->reason);
+    }
+    if (rendererProbe_->done()) rendererProbe_.reset();
+}
+
+void Engine::SwitchToAccelerated(const std::string& reason) {
+    // Between frames: nothing holds the old renderer's textures; caches see
+    // the new generation and make theirs again. SDL gives the window a GL
+    // visual (a new native window) when the renderer needs one.
+    Texture::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        AdoptWindowRenderer(nullptr, reason + ", but it could not be made in this window: " + SDL_GetError());
+        return;
+    }
+    AdoptWindowRenderer(r, "switched to it: " + reason);
 }
 
 SDL_Surface* Engine::softwareTarget() const {
@@ -478,6 +494,7 @@ void Engine::RunFrame() {
 
 void Engine::StepFrame() {
     if (!started_) Start();
+    PollRendererProbe();
     // The last frames' saved settings go to the disk now, so that the frame
     // which saved them did not wait for it.
     if (prefs_) prefs_->Sync();

@@ -29,6 +29,7 @@ class AudioDevice;
 class HostServices;
 class ResourceLoader;
 class Camera;
+class RendererProbe;
 
 // Auto keeps an accelerated renderer unless its driver rasterises in
 // software; Gl forces the accelerated one, Software SDL's own.
@@ -199,6 +200,11 @@ private:
     void WaitForPress(double seconds);
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
+    // Makes `r` the window's renderer (the software one when null) and logs why.
+    bool AdoptWindowRenderer(SDL_Renderer* r, const std::string& reason);
+    // Auto: acts on the renderer check's answer at a frame boundary.
+    void PollRendererProbe();
+    void SwitchToAccelerated(const std::string& reason);
     SDL_Window* OpenWindow(bool hidden);
     SDL_Renderer* OffscreenRenderer();
     void DropOffscreen();
@@ -222,6 +228,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool windowRendererIsSoftware_ = false;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RendererProbe> rendererProbe_;  // auto, until it has answered
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* offscreenRenderer_ = nullptr;
     unsigned rendererGeneration_ = 1;

@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 RUN_TIMEOUT = 60  # seconds; a safety bound, not a measurement
 program, resources = sys.argv[1], sys.argv[2]
@@ -32,16 +33,32 @@ def start_xvfb():
 
 
 def renderer_line(display, work, choice):
+    """The run's one "renderer:" line. Auto starts on the software renderer and
+    decides once a child process has checked the GL one, so the run lasts
+    (a live script, ended by closing its input) until the line is there."""
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("SDL_VIDEODRIVER", None)
-    p = subprocess.run([program, "--renderer", choice, "--frames", "3", "--resources", resources,
-                        "--data-dir", os.path.join(work, choice)],
-                       env=env, capture_output=True, text=True, timeout=RUN_TIMEOUT)
-    if p.returncode != 0:
-        raise SystemExit(f"--renderer {choice} exited with {p.returncode}:\n{p.stderr}")
-    lines = [l for l in p.stderr.splitlines() if "renderer: " in l]
+    p = subprocess.Popen([program, "--renderer", choice, "--script", "-", "--resources", resources,
+                          "--data-dir", os.path.join(work, choice)],
+                         env=env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    watchdog = threading.Timer(RUN_TIMEOUT, p.kill)
+    watchdog.start()
+    log = []
+    try:
+        for line in p.stderr:
+            log.append(line)
+            if "renderer: " in line:
+                break
+        p.stdin.close()
+        log.extend(p.stderr)
+        code = p.wait()
+    finally:
+        watchdog.cancel()
+    if code != 0:
+        raise SystemExit(f"--renderer {choice} exited with {code}:\n{''.join(log)}")
+    lines = [l.rstrip("\n") for l in log if "renderer: " in l]
     if len(lines) != 1:
-        raise SystemExit(f"--renderer {choice}: expected one renderer line, got {lines}\n{p.stderr}")
+        raise SystemExit(f"--renderer {choice}: expected one renderer line, got {lines}\n{''.join(log)}")
     return lines[0]
 
 
