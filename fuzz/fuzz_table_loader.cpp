@@ -1,5 +1,5 @@
 // The table loader: the input as the resources text of a table, then as the
-// persistent-data override of it (lines joined, escapes resolved).
+// persistent-data override of it (lines joined).
 #include <cstddef>
 #include <cstdint>
 

@@ -7,13 +7,12 @@
 //    (growth_mb: from the 2nd cycle to the 20th).
 // Needs a video driver: Xvfb, or SDL_VIDEODRIVER=dummy.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "support/ProcessMemory.h"
 #include "MenuSession.h"
 #include "engine/Log.h"
 #include "games/fruit/drag/FruitDragWindow.h"
@@ -26,21 +25,9 @@ namespace {
 constexpr int kFruitDrag = 2;
 constexpr int kPuzzle = 11;
 
-long ResidentKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
 class DragSession : public shellbench::MenuSession {
 public:
-    explicit DragSession(const char* name) : MenuSession(Fresh(name)) {
-        // The figures are the games' own: an interstitial card, due now and
-        // then after a window closes, would take the next tap on a tile.
-        if (ok()) WindowManager::inst().showInterstitial = nullptr;
-    }
+    explicit DragSession(const char* name) : MenuSession(Fresh(name)) {}
 
     static std::filesystem::path Fresh(const char* name) {
         auto data = std::filesystem::temp_directory_path() / name;
@@ -205,12 +192,11 @@ void BM_MemoryOverTwentyCycles(benchmark::State& state) {
         long second = 0, last = 0;
         // Bytes in use on the heap too: resident memory alone is noisy.
         double heapSecond = 0, heapLast = 0;
-        const auto heapMb = [] { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); };
         for (int cycle = 1; cycle <= (std::getenv("DRAG_RSS") ? 60 : 20); ++cycle) {
             session.Cycle(type);
-            if (std::getenv("DRAG_RSS")) std::fprintf(stderr, "cycle %d rss %.2f\n", cycle, ResidentKb() / 1024.0);
-            if (cycle == 2) second = ResidentKb(), heapSecond = heapMb();
-            if (cycle == 20) last = ResidentKb(), heapLast = heapMb();
+            if (std::getenv("DRAG_RSS")) std::fprintf(stderr, "cycle %d rss %.2f\n", cycle, benchsupport::StatusKb("VmRSS") / 1024.0);
+            if (cycle == 2) second = benchsupport::StatusKb("VmRSS"), heapSecond = benchsupport::HeapMb();
+            if (cycle == 20) last = benchsupport::StatusKb("VmRSS"), heapLast = benchsupport::HeapMb();
         }
         state.counters["growth_mb"] = static_cast<double>(last - second) / 1024.0;
         state.counters["heap_growth_mb"] = heapLast - heapSecond;

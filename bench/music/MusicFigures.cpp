@@ -21,12 +21,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/ProcessMemory.h"
 #include "MusicSession.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
@@ -35,14 +35,6 @@
 #include "sound/SoundManager.h"
 
 namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-    return 0;
-}
 
 double Ms(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -96,7 +88,7 @@ double MemoryGrowth(int gameType, bool ads) {
         w->hide();
         s.Seconds(0.6);
         s.DismissInterstitial();
-        rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
+        rss.push_back(benchsupport::ResidentMb());
     }
     for (std::size_t i = 0; i < rss.size(); ++i)
         std::fprintf(stderr, "game %d%s cycle %zu rss %.1f MB\n", gameType, ads ? " (ads)" : "", i + 1, rss[i]);

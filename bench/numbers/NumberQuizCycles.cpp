@@ -4,24 +4,12 @@
 // over one play before the cycles), growth_mb_<game> (resident, 2nd to 20th
 // cycle, with the target), peak_mb.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/ProcessMemory.h"
 #include "QuizSession.h"
 #include "engine/Log.h"
-
-namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "acorn-number-quiz-cycles";
@@ -41,7 +29,7 @@ int main(int argc, char** argv) {
     for (const Game g : {Game{"candies", 12}, Game{"fingers", 6}, Game{"addition", 9}, Game{"subtraction", 10}}) {
         // One play first fills what the game keeps for the run (number
         // words, label glyphs, the ad card's pictures); it is reported apart.
-        const double before = static_cast<double>(StatusKb("VmRSS")) / 1024.0;
+        const double before = benchsupport::ResidentMb();
         std::vector<double> rss;
         for (int cycle = 0; cycle <= 20; ++cycle) {
             NumberAnswerWindow* w = session.Open(g.type);
@@ -55,7 +43,7 @@ int main(int argc, char** argv) {
                              top ? top->gameObject().name().c_str() : "nothing");
                 return 1;
             }
-            const double now = static_cast<double>(StatusKb("VmRSS")) / 1024.0;
+            const double now = benchsupport::ResidentMb();
             if (cycle == 0) std::printf("warmup_mb_%s %.2f\n", g.name, now - before);
             else rss.push_back(now);
         }
@@ -63,6 +51,6 @@ int main(int argc, char** argv) {
         std::printf("growth_mb_%s %.2f target <2 %s\n", g.name, growth, growth < 2.0 ? "ok" : "OVER");
         for (std::size_t i = 0; i < rss.size(); ++i) std::fprintf(stderr, "%s cycle %zu rss %.1f MB\n", g.name, i + 1, rss[i]);
     }
-    std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
+    std::printf("peak_mb %.1f\n", benchsupport::PeakMb());
     return 0;
 }

@@ -13,27 +13,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/ProcessMemory.h"
 #include "PicturesPlay.h"
 #include "engine/Log.h"
 
 namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-    return 0;
-}
-
-double HeapMb() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
 
 // Scene objects alive, inactive ones included.
 int LiveObjects(engine::World& world) {
@@ -66,15 +53,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
-    // The figures are the games' own: an interstitial card, due now and then
-    // after a window closes, would cover the game being tapped.
-    WindowManager::inst().showInterstitial = nullptr;
     std::vector<double> rss, heap;
     std::vector<int> objects;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         picturesbench::ThreeGamesCycle(session, only);
-        rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
-        heap.push_back(HeapMb());
+        rss.push_back(benchsupport::ResidentMb());
+        heap.push_back(benchsupport::HeapMb());
         objects.push_back(LiveObjects(session.engine().world()));
     }
     const double early = *std::min_element(heap.begin() + 1, heap.begin() + 6);
@@ -82,7 +66,7 @@ int main(int argc, char** argv) {
     std::printf("heap_growth_mb %.2f\n", late - early);
     std::printf("objects_growth %d\n", objects[19] - objects[1]);
     std::printf("rss_growth_mb %.2f\n", rss[19] - rss[1]);
-    std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
+    std::printf("peak_mb %.1f\n", benchsupport::PeakMb());
     for (std::size_t i = 0; i < rss.size(); ++i)
         std::fprintf(stderr, "cycle %zu rss %.1f MB heap %.1f MB objects %d\n", i + 1, rss[i], heap[i], objects[i]);
     return 0;

@@ -37,6 +37,9 @@ public:
         app_ = std::make_unique<app::App>(*parsed.options);
         ok_ = app_->Start();
         if (ok_) Frames(30);  // loading done, menu up
+        // The figures are the windows' own: an interstitial card, due now and
+        // then after a window closes, would take the next tap on a tile.
+        if (ok()) WindowManager::inst().showInterstitial = nullptr;
     }
     bool ok() const { return app_ && ok_ && MainScenesWindow::inst(); }
     engine::Engine& engine() { return app_->engine(); }

@@ -5,30 +5,15 @@
 // (resident, 2nd to 20th cycle), heap_growth_mb (bytes in use on the heap,
 // 2nd to 20th cycle: resident memory alone is noisy), tap_to_drawn_ms
 // (median). Options: --data-dir DIR, --renderer NAME (software by default).
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/ProcessMemory.h"
 #include "MenuSession.h"
 #include "engine/Log.h"
-
-namespace {
-
-long StatusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-    return 0;
-}
-
-double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "acorn-shell-cycles";
@@ -62,11 +47,11 @@ int main(int argc, char** argv) {
     std::vector<double> rss, heap, taps;
     for (int cycle = 0; cycle < 20; ++cycle) {
         taps.push_back(session.FruitCycle());
-        rss.push_back(static_cast<double>(StatusKb("VmRSS")) / 1024.0);
-        heap.push_back(HeapMb());
+        rss.push_back(benchsupport::ResidentMb());
+        heap.push_back(benchsupport::HeapMb());
     }
     std::sort(taps.begin(), taps.end());
-    std::printf("peak_mb %.1f\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
+    std::printf("peak_mb %.1f\n", benchsupport::PeakMb());
     std::printf("growth_mb %.2f\n", rss[19] - rss[1]);
     std::printf("heap_growth_mb %.2f\n", heap[19] - heap[1]);
     std::printf("tap_to_drawn_ms %.2f\n", taps[taps.size() / 2]);

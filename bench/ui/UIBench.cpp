@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,38 @@ void BM_ListRefill100(benchmark::State& state) {
     if (list.i != clones || created != 0) state.SkipWithError("a refill created objects");
 }
 BENCHMARK(BM_ListRefill100)->Unit(benchmark::kMicrosecond);
+
+// Opening a list of N elements: a fresh list from its template, filled. A
+// long list binds only the cells near its view (and the block's corners),
+// so 200,000 elements open in about the time of 20.
+void BM_ListOpen(benchmark::State& state) {
+    BenchUI& ui = UI();
+    std::vector<int> data(static_cast<std::size_t>(state.range(0)));
+    std::iota(data.begin(), data.end(), 0);
+    std::size_t bound = 0;
+    for (auto _ : state) {
+        CgListView list;
+        list.setURL("UI/Bench/list");
+        if (!list.display()) {
+            state.SkipWithError("list template missing");
+            return;
+        }
+        list.display()->SetParent(CgUIConfig::AllUI(), false);
+        list.OnItemInit = [](CgListItem* item) { item->AddUIComponent("txt", item->GetChild<toolkit::Label>("txt")); };
+        list.OnItemDisplay = [](CgListItem* item, const std::any& data) {
+            if (auto* l = item->GetUIComponent<toolkit::Label>("txt")) l->SetText(std::to_string(std::any_cast<int>(data)));
+        };
+        list.SetData(data);
+        bound = list.Items_go().size();
+        state.PauseTiming();
+        list.Dispose();
+        ui.engine->RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = static_cast<double>(data.size());
+    state.counters["bound_items"] = static_cast<double>(bound);
+}
+BENCHMARK(BM_ListOpen)->Arg(20)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
 // The durable write of one window close on the disk of the temporary folder.
 void BM_DurableCloseCount(benchmark::State& state) {

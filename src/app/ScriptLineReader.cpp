@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <istream>
 
 #include "engine/Log.h"
 
@@ -16,6 +17,28 @@ constexpr int kReadsPerPoll = 16;          // at most 1 MiB a frame
 constexpr std::size_t kMaxWaitingLines = 4096;
 
 }  // namespace
+
+std::string ReadScriptText(std::istream& in, std::size_t maxLineBytes) {
+    std::string text;
+    std::size_t lineStart = 0;  // where the line being read starts in `text`
+    char buf[kChunk];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        const std::size_t at = text.size();
+        text.append(buf, n);
+        // A byte-order mark is not part of the first line.
+        if (at == 0 && text.starts_with("\xEF\xBB\xBF")) lineStart = 3;
+        for (std::size_t i = at; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                lineStart = i + 1;
+            } else if (i >= lineStart && i - lineStart > maxLineBytes) {  // one more than the limit, besides a '\r'
+                text.resize(i + 1);
+                return text;
+            }
+        }
+    }
+    return text;
+}
 
 ScriptLineReader::ScriptLineReader(int fd, std::size_t maxLineBytes) : fd_(fd), max_(maxLineBytes) {}
 

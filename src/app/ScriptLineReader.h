@@ -7,10 +7,17 @@
 // line break), so no driver can make the runner hold unbounded memory.
 #include <cstddef>
 #include <deque>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace app {
+
+// The text of a script file, read up to its end or up to the first line
+// longer than `maxLineBytes`, which then closes the text with one byte more
+// than the limit (so the runner refuses that line by its number). A file
+// with no line break at all, such as /dev/zero, is read no further.
+std::string ReadScriptText(std::istream& in, std::size_t maxLineBytes);
 
 class ScriptLineReader {
 public:

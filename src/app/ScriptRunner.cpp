@@ -147,14 +147,14 @@ bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
         exitCode_ = kExitMissingFile;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Bounded: a line past the limit ends the reading (and the run).
+    const std::string text = ReadScriptText(in, kMaxLineBytes);
     if (in.bad()) {
         error_ = "script file cannot be read: " + file.string();
         exitCode_ = kExitMissingFile;
         return false;
     }
-    return LoadText(ss.str(), file.string());
+    return LoadText(text, file.string());
 }
 
 std::string ScriptRunner::ParseLine(const std::string& line, int number, std::optional<ScriptCommand>& out) const {

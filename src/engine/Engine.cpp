@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -124,9 +125,10 @@ bool Engine::Start() {
             sdlStarted_ = true;
             IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
             if (TTF_Init() != 0) Log::Error(std::string("font engine could not start: ") + TTF_GetError());
-            if (!options_.headless) CreateWindowAndRenderer();
         }
     }
+    std::tie(width_, height_) = FitToDisplay(width_, height_);
+    if (sdlStarted_ && !options_.headless) CreateWindowAndRenderer();
 
     host_ = std::make_unique<HostServices>(options_.headless || !sdlStarted_);
     // SDL turns the screen saver off by default; apply the host's setting.
@@ -239,8 +241,29 @@ ResourceLoader& Engine::resources() {
 
 std::pair<int, int> Engine::screenSize() const { return {width_, height_}; }
 
+std::pair<int, int> Engine::FitToDisplay(int w, int h) const {
+    int maxW = kMaxHeadlessWidth, maxH = kMaxHeadlessHeight;
+    const char* what = "the largest headless screen";
+    SDL_DisplayMode mode{};
+    if (sdlStarted_ && !options_.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        maxW = mode.w;
+        maxH = mode.h;
+        what = "the display";
+    }
+    if (w <= maxW && h <= maxH) return {w, h};
+    // Shrunk by one factor so that a portrait or wide shape stays what was asked.
+    const double scale = std::min(static_cast<double>(maxW) / w, static_cast<double>(maxH) / h);
+    const int fitW = std::clamp(static_cast<int>(w * scale), 1, maxW);
+    const int fitH = std::clamp(static_cast<int>(h * scale), 1, maxH);
+    Log::Warning("window " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " + what + " (" +
+                 std::to_string(maxW) + "x" + std::to_string(maxH) + "); using " + std::to_string(fitW) + "x" +
+                 std::to_string(fitH));
+    return {fitW, fitH};
+}
+
 void Engine::SetWindowSize(int w, int h) {
     if (w <= 0 || h <= 0) return;
+    std::tie(w, h) = FitToDisplay(w, h);
     if (window_) {
         SDL_SetWindowSize(window_, w, h);
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ struct EngineOptions {
     bool requireResources = false;  // the app fails to start without its resources root
     int targetFrameRate = 30;
     std::string title = "Acorn Playroom";
+    // Images declaring more pixels than this are refused before decoding.
+    std::uint64_t maxImagePixels = std::uint64_t{4096} * 4096;
 };
 
 // Points in a frame where layers above the engine can hook in.
@@ -112,6 +115,10 @@ public:
 
     // Screen in pixels (the window's drawable size, or the offscreen size).
     std::pair<int, int> screenSize() const;
+    // The first size and every later one are fitted, shape kept, into what
+    // the display offers (headless: kMaxHeadlessWidth x kMaxHeadlessHeight);
+    // a size that had to shrink is logged.
+    static constexpr int kMaxHeadlessWidth = 7680, kMaxHeadlessHeight = 4320;
     void SetWindowSize(int w, int h);
     void ToggleFullscreen();
     SDL_Window* window() const { return window_; }
@@ -199,6 +206,7 @@ private:
     SDL_Window* OpenWindow(bool hidden);
     SDL_Renderer* OffscreenRenderer();
     void DropOffscreen();
+    std::pair<int, int> FitToDisplay(int w, int h) const;
 
     EngineOptions options_;
     std::uint64_t runId_;

@@ -141,8 +141,15 @@ std::shared_ptr<Texture> ResourceLoader::LoadTexture(std::string_view path) {
                                              ListOf(Extensions(Kind::Texture)) + ")");
         return nullptr;
     }
+    std::error_code ec;
+    const FileStamp stamp{std::filesystem::last_write_time(*file, ec), std::filesystem::file_size(*file, ec)};
+    if (auto it = undecodable_.find(*normal); it != undecodable_.end() && it->second == stamp) return nullptr;
     auto texture = Texture::FromFile(*file);  // logs when it cannot decode
-    if (!texture) return nullptr;
+    if (!texture) {
+        undecodable_.insert_or_assign(*normal, stamp);
+        return nullptr;
+    }
+    undecodable_.erase(*normal);
     texture->name = *normal;
     textures_.emplace(*normal, texture);
     return texture;

@@ -105,6 +105,15 @@ private:
     std::filesystem::path root_;
     std::map<std::type_index, TypeEntry> types_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    // Images that could not be decoded (or are past the pixel budget), by
+    // path, with the file's stamp: asked again, they fail at once and
+    // quietly until the file changes.
+    struct FileStamp {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    std::map<std::string, FileStamp> undecodable_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
     std::vector<std::function<void()>> queued_;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <unordered_map>
 
+#include "engine/Engine.h"
+#include "engine/ImageHeader.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -25,7 +28,42 @@ uint64_t GenerationOf(SDL_Renderer* renderer) {
     return it == counts.end() ? 0 : it->second;
 }
 
+// A prefix long enough for every header ReadImageSize reads in practice
+// (a JPEG's frame may follow large metadata).
+constexpr std::size_t kHeaderBytes = 256 * 1024;
+
+bool WithinBudget(std::uint64_t width, std::uint64_t height, std::string_view source, const char* how) {
+    const std::uint64_t budget = Texture::PixelBudget();
+    if (width * height <= budget) return true;
+    Log::Error("texture: " + std::string(source) + " " + how + " " + std::to_string(width) + "x" +
+               std::to_string(height) + " pixels, more than the image budget of " + std::to_string(budget) +
+               " pixels; it is not used");
+    return false;
+}
+
+// False (logged) when the header declares more pixels than the budget.
+bool HeaderWithinBudget(std::string_view bytes, std::string_view source) {
+    const std::optional<ImageSize> size = ReadImageSize(bytes);
+    return !size || WithinBudget(size->width, size->height, source, "declares");
+}
+
+// Frees and refuses a decoded surface past the budget (a format whose
+// header was not read).
+SDL_Surface* DecodedWithinBudget(SDL_Surface* surface, std::string_view source) {
+    if (surface && !WithinBudget(static_cast<std::uint64_t>(surface->w), static_cast<std::uint64_t>(surface->h),
+                                 source, "decodes to")) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
+
+std::uint64_t Texture::PixelBudget() {
+    const Engine* e = Engine::Current();
+    return e ? e->options().maxImagePixels : EngineOptions{}.maxImagePixels;
+}
 
 Texture::Texture(SDL_Surface* rgba) : surface_(rgba) {
     static std::uint64_t lastSerial = 0;  // main thread only, like every texture
@@ -53,11 +91,18 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    std::string head(kHeaderBytes, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (!HeaderWithinBudget(head, file.string())) return nullptr;
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
         Log::Error("texture: cannot load " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
+    surface = DecodedWithinBudget(surface, file.string());
+    if (!surface) return nullptr;
     auto texture = FromSurface(surface);
     if (texture) texture->name = file.string();
     return texture;
@@ -74,8 +119,14 @@ std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes) {
 SDL_Surface* Texture::DecodeSurface(const void* data, size_t size, std::string_view source) {
     SDL_Surface* surface = nullptr;
     if (data && size > 0) {
+        const std::string_view bytes(static_cast<const char*>(data), size);
+        if (!HeaderWithinBudget(bytes.substr(0, kHeaderBytes), source)) return nullptr;
         if (SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size))) {
             surface = IMG_Load_RW(rw, 1);
+            if (surface) {
+                surface = DecodedWithinBudget(surface, source);
+                if (!surface) return nullptr;  // logged as past the budget
+            }
         }
     }
     if (!surface) {
@@ -102,8 +153,8 @@ std::shared_ptr<Texture> Texture::Grey() const {
     SDL_LockSurface(grey);
     // RGBA32 is R, G, B, A in memory order on every platform.
     for (int y = 0; y < surface_->h; ++y) {
-        const auto* in = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        auto* out = static_cast<uint8_t*>(grey->pixels) + y * grey->pitch;
+        const auto* in = static_cast<const uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        auto* out = static_cast<uint8_t*>(grey->pixels) + static_cast<std::ptrdiff_t>(y) * grey->pitch;
         for (int x = 0; x < surface_->w; ++x, in += 4, out += 4) {
             const auto luma = static_cast<uint8_t>((299u * in[0] + 587u * in[1] + 114u * in[2] + 500u) / 1000u);
             out[0] = out[1] = out[2] = luma;
@@ -146,7 +197,7 @@ void Texture::Analyse() {
     SDL_LockSurface(surface_);
     for (int y = 0; y < surface_->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                                 y * surface_->pitch);
+                                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch);
         const std::uint32_t first = row[0];
         // Plain loops the compiler turns into vector code.
         for (int x = 0; x < surface_->w; ++x) {

@@ -29,6 +29,12 @@ public:
     // and one log line naming `source` on failure. The caller owns the result.
     static SDL_Surface* DecodeSurface(const void* data, size_t size, std::string_view source);
 
+    // Every decoder above refuses an image of more pixels than this (the
+    // running engine's setting, else its default): by the size its header
+    // declares, before decoding, or, for a format whose header we do not
+    // read, once decoded.
+    static std::uint64_t PixelBudget();
+
     // A renderer frees its textures when destroyed; call this just before
     // SDL_DestroyRenderer so no Texture touches the freed copies later.
     static void ForgetRenderer(SDL_Renderer* renderer);

@@ -1,5 +1,6 @@
 #include "toolkit/Atlas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -113,11 +114,12 @@ constexpr int kMinCoreArea = 1024;  // smaller parts blend whole: each extra cop
 // The opaque run of row `y` through column `cx`, as [first, last]; false
 // when the pixel at `cx` is not opaque.
 bool OpaqueRun(const SDL_Surface& s, const SDL_Rect& r, int y, int cx, int& first, int& last) {
-    const auto* row = static_cast<const unsigned char*>(s.pixels) + y * s.pitch;
-    if (row[cx * 4 + 3] != 255) return false;
+    const auto* row = static_cast<const unsigned char*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
+    auto alpha = [row](int x) { return row[static_cast<std::ptrdiff_t>(x) * 4 + 3]; };
+    if (alpha(cx) != 255) return false;
     first = last = cx;
-    while (first > r.x && row[(first - 1) * 4 + 3] == 255) --first;
-    while (last + 1 < r.x + r.w && row[(last + 1) * 4 + 3] == 255) ++last;
+    while (first > r.x && alpha(first - 1) == 255) --first;
+    while (last + 1 < r.x + r.w && alpha(last + 1) == 255) ++last;
     return true;
 }
 
@@ -128,10 +130,10 @@ SDL_Rect OpaqueCore(const SDL_Surface& s, const SDL_Rect& r) {
     int lo = 0, hi = 0;
     if (!OpaqueRun(s, r, cy, cx, lo, hi)) return {0, 0, 0, 0};
     int top = cy, bottom = cy;
-    auto area = [&](int t, int b, int l, int h) { return static_cast<long>(b - t + 1) * (h - l + 1); };
+    auto area = [&](int t, int b, int l, int h) { return std::int64_t{b - t + 1} * (h - l + 1); };
     for (;;) {
         int ul = 0, uh = -1, dl = 0, dh = -1;
-        long up = -1, down = -1;
+        std::int64_t up = -1, down = -1;
         if (top > r.y && OpaqueRun(s, r, top - 1, cx, ul, uh)) {
             ul = std::max(ul, lo);
             uh = std::min(uh, hi);
@@ -142,7 +144,7 @@ SDL_Rect OpaqueCore(const SDL_Surface& s, const SDL_Rect& r) {
             dh = std::min(dh, hi);
             down = area(top, bottom + 1, dl, dh);
         }
-        const long now = area(top, bottom, lo, hi);
+        const std::int64_t now = area(top, bottom, lo, hi);
         if (up <= now && down <= now) break;
         if (up >= down) {
             --top;
@@ -155,7 +157,7 @@ SDL_Rect OpaqueCore(const SDL_Surface& s, const SDL_Rect& r) {
         }
     }
     SDL_Rect core{lo, top, hi - lo + 1, bottom - top + 1};
-    return core.w * core.h >= kMinCoreArea ? core : SDL_Rect{0, 0, 0, 0};
+    return std::int64_t{core.w} * core.h >= kMinCoreArea ? core : SDL_Rect{0, 0, 0, 0};
 }
 
 }  // namespace
@@ -171,17 +173,20 @@ const PixelInfo& WholeImageInfo(const engine::Texture& texture) {
 
 PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     PixelInfo info;
-    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) return info;
+    // 64-bit sums and offsets: a large image's byte offsets pass what an int holds.
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || std::int64_t{r.x} + r.w > s.w || std::int64_t{r.y} + r.h > s.h)
+        return info;
     // RGBA32: bytes R, G, B, A, so alpha is the high byte of a little-endian word.
     constexpr std::uint32_t kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000u : 0x000000ffu;
     const auto* base = static_cast<const unsigned char*>(s.pixels);
-    const unsigned char* first = base + r.y * s.pitch + r.x * 4;
+    const unsigned char* first = base + static_cast<std::ptrdiff_t>(r.y) * s.pitch + static_cast<std::ptrdiff_t>(r.x) * 4;
     std::uint32_t firstPixel;
     std::memcpy(&firstPixel, first, 4);
     // Whole rows at a time, in loops the compiler turns into vector code.
     std::uint32_t all = ~0u, differs = 0;
     for (int y = 0; y < r.h; ++y) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(base + (r.y + y) * s.pitch) + r.x;
+        const auto* p =
+            reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y + y) * s.pitch) + r.x;
         std::uint32_t rowAll = ~0u, rowDiffers = 0;
         for (int x = 0; x < r.w; ++x) {
             rowAll &= p[x];
@@ -194,7 +199,7 @@ PixelInfo AnalysePixels(const SDL_Surface& s, const SDL_Rect& r) {
     info.opaque = (all & kAlpha) == kAlpha;
     info.uniform = differs == 0;
     info.color = {first[0], first[1], first[2], first[3]};
-    if (!info.opaque && !info.uniform && r.w * r.h > kMinCoreArea) info.core = OpaqueCore(s, r);
+    if (!info.opaque && !info.uniform && std::int64_t{r.w} * r.h > kMinCoreArea) info.core = OpaqueCore(s, r);
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -16,7 +17,7 @@ bool IsWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a
 void Tint(SDL_Surface* s, SDL_Color tint) {
     const unsigned m[4] = {tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < s->h; ++y) {
-        auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
+        auto* p = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < s->w * 4; x += 4)
             for (int c = 0; c < 4; ++c) p[x + c] = static_cast<unsigned char>(p[x + c] * m[c] / 255);
     }
@@ -26,7 +27,7 @@ void Tint(SDL_Surface* s, SDL_Color tint) {
 // transparent pixels (often black) into the edges: stretch premultiplied.
 void Premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
+        auto* p = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < s->w * 4; x += 4) {
             // Opaque pixels stay as they are: most of a background picture.
             const unsigned a = p[x + 3];
@@ -38,7 +39,7 @@ void Premultiply(SDL_Surface* s) {
 
 void Unpremultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        auto* p = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
+        auto* p = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < s->w * 4; x += 4) {
             const unsigned a = p[x + 3];
             if (a == 0 || a == 255) continue;
@@ -51,9 +52,10 @@ void Unpremultiply(SDL_Surface* s) {
 SDL_Surface* CopyPart(const SDL_Surface* s, const SDL_Rect& src) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
-    const auto* from = static_cast<const unsigned char*>(s->pixels) + src.y * s->pitch + src.x * 4;
+    using Offset = std::ptrdiff_t;  // a large image's byte offsets pass what an int holds
+    const auto* from = static_cast<const unsigned char*>(s->pixels) + Offset{src.y} * s->pitch + Offset{src.x} * 4;
     auto* to = static_cast<unsigned char*>(out->pixels);
-    for (int y = 0; y < src.h; ++y) std::copy_n(from + y * s->pitch, src.w * 4, to + y * out->pitch);
+    for (int y = 0; y < src.h; ++y) std::copy_n(from + Offset{y} * s->pitch, Offset{src.w} * 4, to + Offset{y} * out->pitch);
     return out;
 }
 

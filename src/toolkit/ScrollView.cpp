@@ -94,6 +94,7 @@ void ScrollView::MoveRelative(glm::vec2 d) {
     glm::vec3 pos = transform().localPosition();
     transform().SetLocalPosition(pos + glm::vec3(d, 0));
     if (Panel* p = panel()) p->SetClipOffset(p->clipOffset() - d);
+    onMoved.Invoke();
 }
 
 bool ScrollView::RestrictWithinBounds(bool instant) {

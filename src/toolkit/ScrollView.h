@@ -39,6 +39,8 @@ public:
     // Where content smaller than the view sits, and where ResetPosition puts it.
     Pivot contentPivot = Pivot::TopLeft;
     Notification<> onDragStarted, onDragFinished, onStoppedMoving;
+    // After every move of the content (drag, momentum, spring, wheel, reset).
+    Notification<> onMoved;
 
     Panel* panel() const;
     // Content bounds (xMin, yMin, xMax, yMax) in this object's space.

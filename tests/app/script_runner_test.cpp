@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -91,6 +92,33 @@ TEST_F(Runner, AMissingFileOrAFolderIsExitTwo) {
 TEST_F(Runner, AScriptMayStartWithAByteOrderMark) {
     EXPECT_EQ(Run("\xEF\xBB\xBFkey Escape\nquit 255\n"), 255) << error;
     EXPECT_EQ(probe->escapes, 1);
+}
+
+// A script file is read no further than its first line past 64 KiB: an
+// endless file without line breaks is refused, not read until memory runs out.
+TEST_F(Runner, ScriptFileLinesAreCappedAt64KiB) {
+    testsupport::TempDir dir{"acorn-script"};
+    const std::string limit(app::ScriptRunner::kMaxLineBytes, '#');
+    struct Row {
+        std::filesystem::path file;
+        const char* error;  // nullptr: it loads
+    };
+    const Row rows[] = {
+        {"/dev/zero", ":1: the line is longer than 65536 bytes"},
+        {dir.Write("long.txt", "frames 1\n" + limit + "#\nframes 1\n"), ":2: the line is longer than 65536 bytes"},
+        {dir.Write("endless.txt", "frames 1\n" + std::string(3 << 20, 'x')), ":2: the line is longer than 65536 bytes"},
+        {dir.Write("at-limit.txt", limit + "\r\n" + limit + "\nframes 1"), nullptr},
+        {dir.Write("bom-at-limit.txt", "\xEF\xBB\xBF" + limit + "\nframes 1"), nullptr},
+    };
+    for (const Row& row : rows) {
+        app::ScriptRunner r(te.engine());
+        const bool loaded = r.LoadFile(row.file);
+        EXPECT_EQ(loaded, row.error == nullptr) << row.file << ": " << r.error();
+        if (row.error) {
+            EXPECT_EQ(r.exitCode(), app::ScriptRunner::kExitBadScript);
+            EXPECT_EQ(r.error(), row.file.string() + row.error);
+        }
+    }
 }
 
 TEST_F(Runner, KeysAndTapsArriveAsInput) {

@@ -8,7 +8,10 @@
 #include "AssetTestSupport.h"
 #include "assets/AssetInfo.h"
 #include "assets/AssetManager.h"
+#include "assets/CatalogueText.h"
+#include "data/table/JsonText.h"
 #include "support/JsonTestSuite.h"
+#include "support/ValidJsonCases.h"
 
 namespace {
 
@@ -78,6 +81,49 @@ TEST_F(AssetTest, TwoThousandEntriesLoad) {
     AssetInfo::Reload();
     EXPECT_EQ(AssetInfo::Infos().size(), 2000u);
     EXPECT_EQ(AssetInfo::GetAsset(30101999)->Path(), "p/1999.png");
+}
+
+// Every valid JSON value, as an asset's description, reads as the JSON
+// library parses it: through the fast reader and the one of record alike,
+// and through the override rule.
+TEST_F(AssetTest, ValidJsonAsADescriptionReadsAsTheLibraryParsesIt) {
+    Resource("table/EditorProduce/model_setup.txt", "{}");
+    for (const testsupport::ValidJsonCase& c : testsupport::ValidJsonCasesAndSuite()) {
+        SCOPED_TRACE(c.name);
+        JsonData value = JsonData::parse(c.text);
+        // Most cases hold one scalar in an array: that scalar, as written, is
+        // the description.
+        std::string member = c.text;
+        if (value.is_array() && value.size() == 1 && !value[0].is_structured()) {
+            member = c.text.substr(c.text.find('[') + 1, c.text.rfind(']') - c.text.find('[') - 1);
+            value = JsonData(value[0]);
+        }
+        // A scalar becomes the description's text; a container breaks the entry.
+        std::optional<std::string> expected;
+        if (value.is_string()) {
+            expected = value.get<std::string>();
+            std::erase(*expected, '"');
+        } else if (value.is_number()) {
+            expected = JsonText::NumberText(value);
+        } else if (value.is_boolean()) {
+            expected = value.get<bool>() ? "true" : "false";
+        } else if (value.is_null()) {
+            expected = "";
+        }
+        const std::string text = R"({"t":{"1":{"modelId":1,"path":"Assets/Resources/a.txt","decri":)" + member + "}}}";
+        std::string error;
+        const auto fast = CatalogueText::Read(text, error);
+        const auto ofRecord = CatalogueText::ReadWithNlohmann(text, error);
+        ASSERT_TRUE(fast && ofRecord) << error;
+        EXPECT_EQ(*fast, *ofRecord);
+        Override("table/EditorProduce/model_setup.txt", text);
+        AssetInfo::Reload();
+        const AssetInfo* info = AssetInfo::GetAsset(1);
+        ASSERT_EQ(info != nullptr, expected.has_value());
+        if (info) {
+            EXPECT_EQ(info->Desc, *expected);
+        }
+    }
 }
 
 }  // namespace

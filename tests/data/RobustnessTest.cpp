@@ -19,7 +19,9 @@
 #include "data/tables/TableFruit.h"
 #include "data/tables/VelkPianoData.h"
 #include "support/JsonTestSuite.h"
-#include "util/UtilsUnicode.h"
+#include "data/table/FromJson.h"
+#include "data/table/UtilsJson.h"
+#include "support/ValidJsonCases.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ std::string Read(const fs::path& p) {
 // The value the override rule reads from `text`, if any.
 std::optional<JsonData> AsOverride(std::string text) {
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-    return JsonText::Parse(UtilsUnicode::UnicodeToChinese(text));
+    return JsonText::Parse(text);
 }
 
 long MaxRssMegabytes() {
@@ -117,8 +119,7 @@ TEST_F(RobustnessTest, JsonTestSuiteThroughEveryReader) {
         }
 
         // As the override of a good resources text: the override when it
-        // parses after its lines are joined and escapes resolved, else the
-        // resources text.
+        // parses after its lines are joined, else the resources text.
         WriteAll(e.resourcesDir(), sentinel);
         datatest::IsolatedEngine::Write(e.resourcesDir() / "setup.txt", setupSentinel);
         WriteAll(e.dataDir(), text);
@@ -186,31 +187,63 @@ TEST_F(RobustnessTest, SetupFileOwnCases) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// Every valid JSON text reads, through every reader of JSON text, to the
+// value the JSON library parses from it directly.
+TEST_F(RobustnessTest, ValidJsonReadsAsTheLibraryParsesItThroughEveryReader) {
+    const fs::path folder = e.appDataDir() / "valid";
+    for (const testsupport::ValidJsonCase& c : testsupport::ValidJsonCasesAndSuite()) {
+        SCOPED_TRACE(c.name);
+        const JsonData expected = JsonData::parse(c.text);
+        log.lines.clear();
+        Resource("table/valid.txt", R"({"from":"the resources text"})");
+        Override("table/valid.txt", c.text);
+        EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("Resources/table/valid"), expected) << "override";
+        fs::remove(e.dataDir() / "table/valid.txt");
+        Resource("table/valid.txt", c.text);
+        EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("Resources/table/valid"), expected) << "resources text";
+        datatest::IsolatedEngine::Write(folder / "valid.txt", c.text);
+        EXPECT_EQ(FromJson::LoadAsJsonData("valid", folder.string(), false), expected) << "file of a folder";
+        const auto all = FromJson::LoadParentPathAsJsonData(folder.string());
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all.begin()->second, expected) << "every file of a folder";
+        EXPECT_EQ(UtilsJson::StringToJson(c.text), expected) << "StringToJson";
+        EXPECT_EQ(JsonText::Parse(c.text), std::optional<JsonData>(expected)) << "JsonText";
+        // A file holding only null is the one valid text that is worth a line.
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), expected.is_null() ? 2 : 0);
+    }
+}
+
 struct EscapeCase {
     const char* override;
-    const char* expected;  // nullptr: the resources text is used
+    std::optional<std::string> expected;  // nothing: the resources text is used
 };
 
 class EscapeTest : public RobustnessTest, public ::testing::WithParamInterface<EscapeCase> {};
 
-TEST_P(EscapeTest, OverrideEscapesAreResolvedBeforeParsing) {
+// The override's escapes are JSON's, resolved by the parser; a cell then
+// reads as its characters (a double quote in it does not survive reading).
+TEST_P(EscapeTest, OverrideEscapesAreTheJsonOnes) {
     Resource("table/fruit.txt", R"({"1":{"str_desc_cn":"resources"}})");
     Override("table/fruit.txt", GetParam().override);
     TableFruit::Inst().Reset();
     auto fruit = TableFruit::Inst().GetDataCs("1");
     ASSERT_NE(fruit, nullptr);
-    EXPECT_EQ(fruit->desc_cn, GetParam().expected ? GetParam().expected : "resources");
+    EXPECT_EQ(fruit->desc_cn, GetParam().expected.value_or("resources"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, EscapeTest,
     ::testing::Values(EscapeCase{R"({"1":{"str_desc_cn":"\u82f9\u679c"}})", "苹果"},
                       EscapeCase{R"({"1":{"str_desc_cn":"\ud83c\udf4e"}})", "🍎"},
-                      EscapeCase{R"({"1":{"str_desc_cn":"\ud800"}})", "\xEF\xBF\xBD"},
-                      EscapeCase{R"({"1":{"str_desc_cn":"a\u0022b"}})", nullptr},
-                      EscapeCase{R"({"1":{"str_desc_cn":"nul\u0000"}})", nullptr},
-                      EscapeCase{R"({"1":{"str_desc_cn":"tab\tx"}})", nullptr},
-                      EscapeCase{R"({"1":{"str_desc_cn":"\\u0041"}})", "A"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"\ud800"}})", std::nullopt},  // a lone surrogate is not JSON
+                      EscapeCase{R"({"1":{"str_desc_cn":"a\u0022b"}})", "ab"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"say \"hi\""}})", "say hi"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"a\\b"}})", "a\\b"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"line\nbreak"}})", "line\nbreak"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"nul\u0000"}})", std::string("nul\0", 4)},
+                      EscapeCase{R"({"1":{"str_desc_cn":"tab\tx"}})", "tab\tx"},
+                      EscapeCase{R"({"1":{"str_desc_cn":"\\u0041"}})", "\\u0041"},
+                      EscapeCase{"{\"1\":{\"str_desc_cn\":\"raw\ttab\"}}", std::nullopt},  // a raw tab is not JSON
                       EscapeCase{"\xEF\xBB\xBF{\"1\":{\"str_desc_cn\":\"bom\"}}", "bom"}));
 
 TEST_F(RobustnessTest, ByteOrderMarkAndDeepNestingInTheResourcesText) {

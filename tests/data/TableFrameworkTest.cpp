@@ -58,14 +58,14 @@ TEST_F(DataTest, BrokenOverrideIsLoggedAndTheResourcesTextUsed) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
-TEST_F(DataTest, OverrideLinesAreJoinedAndEscapesResolvedBeforeParsing) {
-    // The break inside the text vanishes; \" becomes a bare quote and breaks
-    // the file, so the resources text is taken.
+TEST_F(DataTest, OverrideLinesAreJoinedAndItsEscapesAreJsons) {
+    // The break inside the text vanishes; \" is a quote inside the text,
+    // not the end of it.
     Override("a.txt", "{\"k\":\"x\ny\"}");
     EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("a")["k"], "xy");
     Resource("b.txt", R"({"k":"fallback"})");
     Override("b.txt", R"({"k":"say \"hi\""})");
-    EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("b")["k"], "fallback");
+    EXPECT_EQ(FromJson::LoadAsJsonDataFromResources("b")["k"], "say \"hi\"");
 }
 
 TEST_F(DataTest, MissingEverywhereGivesAnEmptyValueQuietly) {

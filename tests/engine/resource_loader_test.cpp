@@ -137,6 +137,19 @@ TEST_F(ResourceLoaderTest, AMissingPathIsLoggedOncePerName) {
     EXPECT_EQ(log.Problems(), 3u) << log.All();
 }
 
+// A picture that cannot be used (here: not an image at all) is refused
+// once; asking again costs and logs nothing until the file changes.
+TEST_F(ResourceLoaderTest, AnUndecodablePictureIsTriedAgainOnlyOnceItChanges) {
+    dir.Write("res/pics/broken.png", "not a picture");
+    EXPECT_EQ(loader.LoadTexture("pics/broken"), nullptr);
+    EXPECT_EQ(loader.LoadTexture("pics/broken"), nullptr);
+    EXPECT_EQ(log.Problems(), 1u) << log.All();
+    fs::copy_file(root / "pics/apple.png", root / "pics/broken.png", fs::copy_options::overwrite_existing);
+    auto texture = loader.LoadTexture("pics/broken");
+    ASSERT_NE(texture, nullptr) << log.All();
+    EXPECT_EQ(texture->Width(), 3);
+}
+
 TEST_F(ResourceLoaderTest, TexturesAndClipsAreCachedUntilUnloaded) {
     auto apple = loader.LoadTexture("pics/apple");
     ASSERT_NE(apple, nullptr);

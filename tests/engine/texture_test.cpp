@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/ImageHeader.h"
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -111,6 +119,113 @@ TEST_F(TextureTest, TheGpuCopyIsMadeOncePerRendererAndForgottenWithIt) {
     SDL_DestroyRenderer(a);
     SDL_FreeSurface(targetA);
     SDL_FreeSurface(targetB);
+}
+
+namespace budget {
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string Big32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    return Big32(static_cast<std::uint32_t>(data.size())) + type + data + Big32(Crc32(type + data));
+}
+
+// A well-formed PNG header declaring `w` x `h` RGBA pixels, with a token of
+// image data: small on disk, huge once decoded.
+std::string DeclaredPng(std::uint32_t w, std::uint32_t h) {
+    const std::string ihdr = Big32(w) + Big32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string idat("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);  // zlib of one zero byte
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", idat) + Chunk("IEND", "");
+}
+
+}  // namespace budget
+
+TEST_F(TextureTest, HeadersGiveTheDeclaredSizeWithoutDecoding) {
+    SDL_Surface* source = ArgbRow({{1, 2, 3, 255}, {5, 6, 7, 255}, {9, 10, 11, 255}, {0, 0, 0, 255}, {1, 1, 1, 255}});
+    ASSERT_EQ(IMG_SavePNG(source, (dir / "row.png").c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(source, (dir / "row.jpg").c_str(), 90), 0);
+    ASSERT_EQ(SDL_SaveBMP(source, (dir / "row.bmp").c_str()), 0);
+    SDL_FreeSurface(source);
+    auto file = [&](const char* name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Row {
+        const char* what;
+        std::string bytes;
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> size;
+    };
+    const std::string vp8x = std::string("RIFF\0\0\0\0WEBPVP8X\x0a\0\0\0\0\0\0\0", 24) + std::string("\x3f\x01\x00\xc7\x00\x00", 6);
+    const Row rows[] = {
+        {"png", file("row.png"), std::pair{5u, 1u}},
+        {"jpeg", file("row.jpg"), std::pair{5u, 1u}},
+        {"bmp", file("row.bmp"), std::pair{5u, 1u}},
+        {"declared png", budget::DeclaredPng(30000, 30000), std::pair{30000u, 30000u}},
+        {"gif", std::string("GIF89a\x10\x00\x20\x00", 10) + std::string(8, '\0'), std::pair{16u, 32u}},
+        {"qoi", std::string("qoif\0\0\x01\0\0\0\x02\0\x04\x00", 14), std::pair{256u, 512u}},
+        {"webp", vp8x + std::string(4, '\0'), std::pair{320u, 200u}},
+        {"svg", "<?xml version='1.0'?><svg xmlns='http://www.w3.org/2000/svg' width='8' height='6px'/>",
+         std::pair{8u, 6u}},
+        {"svg in inches", "<svg width=\"10in\" height=\"1in\"></svg>", std::pair{960u, 96u}},
+        {"svg view box", "<svg viewBox='0 0 30000 20000'></svg>", std::pair{30000u, 20000u}},
+        {"svg in percent", "<svg width='100%' height='100%'></svg>", std::nullopt},
+        {"cut short png", budget::DeclaredPng(4, 4).substr(0, 20), std::nullopt},
+        {"text", "definitely not an image", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto size = engine::ReadImageSize(row.bytes);
+        ASSERT_EQ(size.has_value(), row.size.has_value()) << row.what;
+        if (size) {
+            EXPECT_EQ(std::pair(size->width, size->height), *row.size) << row.what;
+        }
+    }
+}
+
+// A small file declaring 30000 x 30000 pixels is refused from its header,
+// before a decoder asks for 3.6 GB; the budget is one engine setting.
+TEST_F(TextureTest, ImagesPastThePixelBudgetAreRefusedBeforeDecoding) {
+    const std::string huge = budget::DeclaredPng(30000, 30000);
+    const auto file = dir.Write("huge.png", huge);
+    EXPECT_EQ(Texture::PixelBudget(), 4096u * 4096u);
+    EXPECT_EQ(Texture::FromFile(file), nullptr);
+    EXPECT_EQ(Texture::FromBytes(huge.data(), huge.size()), nullptr);
+    ASSERT_EQ(log.Problems(), 2u) << log.All();
+    EXPECT_EQ(log.lines[0], "texture: " + file.string() +
+                                " declares 30000x30000 pixels, more than the image budget of 16777216 pixels; it is not used");
+    EXPECT_EQ(log.Count("image bytes declares 30000x30000 pixels"), 1);
+
+    SDL_Surface* source = ArgbRow({{1, 2, 3, 255}, {5, 6, 7, 255}, {9, 10, 11, 255}});
+    ASSERT_EQ(IMG_SavePNG(source, (dir / "row.png").c_str()), 0);
+    SDL_FreeSurface(source);
+    // A format whose header is not read is measured once decoded.
+    const std::string pnm = std::string("P6\n3 1\n255\n") + std::string(9, '\x7f');
+    {
+        engine::EngineOptions o;
+        o.headless = true;
+        o.dataDir = dir.path() / "data";
+        o.maxImagePixels = 2;
+        engine::Engine e(o);
+        ASSERT_TRUE(e.Start());
+        log.lines.clear();
+        EXPECT_EQ(Texture::FromFile(dir / "row.png"), nullptr);
+        EXPECT_EQ(Texture::FromBytes(pnm.data(), pnm.size()), nullptr);
+        EXPECT_EQ(log.Count("declares 3x1 pixels, more than the image budget of 2 pixels"), 1) << log.All();
+        EXPECT_EQ(log.Count("image bytes decodes to 3x1 pixels, more than the image budget of 2 pixels"), 1) << log.All();
+    }
+    log.lines.clear();
+    EXPECT_NE(Texture::FromFile(dir / "row.png"), nullptr);
+    EXPECT_NE(Texture::FromBytes(pnm.data(), pnm.size()), nullptr);
+    EXPECT_EQ(log.Problems(), 0u) << log.All();
 }
 
 }  // namespace

@@ -107,6 +107,42 @@ TEST_F(FruitBookTest, ReopeningStartsAtTheBeginning) {
     EXPECT_FLOAT_EQ(firstX(again), start);
 }
 
+// A long fruit table (an override of 5,000 fruits) opens with items only for
+// the fruits near the view; the right button brings later fruits in, and a
+// tap opens the fruit tapped.
+TEST_F(FruitBookTest, ALongTableBindsOnlyTheFruitsNearTheView) {
+    std::string text = "{";
+    for (int i = 1; i <= 5000; ++i) {
+        const std::string id = std::to_string(i);
+        text += (i > 1 ? ",\"" : "\"") + id + "\":{\"int_id\":" + id + ",\"str_desc_cn\":\"果" + id +
+                "\",\"str_desc_en\":\"Fruit " + id + "\",\"int_pic\":30100001}";
+    }
+    e.dataDir().Write("table/fruit.txt", text + "}");
+    TableFruit::Inst().Reset();
+    FruitWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->countPage, 5000);
+    EXPECT_EQ(book->list->Length(), 5000);
+    EXPECT_LE(book->list->Items_go().size(), 40u);
+    for (int i = 0; i < 8; ++i) {
+        Tap(&book->btnRight->gameObject());
+        e.RunSeconds(0.6);
+    }
+    std::vector<int> shown;  // past the first column, whose items stay bound as a corner of the block
+    for (int k = 2; k < 200; ++k)
+        if (auto* item = book->list->GetItem<FruitItem>(k); item && toolkit::ScreenCenterOf(item->gameObject()))
+            shown.push_back(k);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.back(), 40) << "later fruits came in";
+    const int k = shown[shown.size() / 2];
+    EXPECT_EQ(book->list->GetItem<FruitItem>(k)->id, k + 1);
+    Tap(&book->list->GetItem<FruitItem>(k)->gameObject());
+    FruitShowWindow* detail = TopWindow<FruitShowWindow>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->fruitId, k + 1);
+    EXPECT_EQ(detail->LabEN->text(), "Fruit " + std::to_string(k + 1));
+}
+
 TEST_F(FruitBookTest, AFruitWithoutARecordShowsEmptyNames) {
     FruitShowWindow* detail = FruitShowWindow::inst();
     ASSERT_NE(detail, nullptr);

@@ -1,6 +1,9 @@
 // What reaches the screen: drawing order, clipping, sprite forms, label
 // caching, missing assets and idle frames.
 #include <SDL_ttf.h>
+#include <sys/mman.h>
+
+#include <cstddef>
 
 #include "ToolkitTestSupport.h"
 #include "support/TempDir.h"
@@ -245,6 +248,35 @@ TEST(DrawIdle, FramesWithoutChangesAreNotRedrawn) {
     e.RunFrames(5);
     EXPECT_GE(e.framesDrawn(), drawn + 1);
     EXPECT_LE(e.framesDrawn(), drawn + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows far down a large image lie more than 2^31 bytes past its first: the
+// analysis reaches them (a signed int offset would not). The pixels are
+// mapped, not allocated, so only the rows touched cost memory.
+TEST(AnalysePixels, RowsOfALargeImageAreReachedWithoutOverflow) {
+    constexpr int kSide = 30000;
+    const std::size_t bytes = std::size_t{kSide} * kSide * 4;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pixels, MAP_FAILED);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto* last = static_cast<unsigned char*>(pixels) + std::size_t{kSide - 1} * s->pitch;
+    last[0] = 255;
+    last[3] = 255;  // one opaque red pixel at the start of the last row
+    const toolkit::PixelInfo clear = toolkit::AnalysePixels(*s, {100, kSide - 1, 10, 1});
+    EXPECT_TRUE(clear.uniform);
+    EXPECT_FALSE(clear.opaque);
+    const toolkit::PixelInfo mixed = toolkit::AnalysePixels(*s, {0, kSide - 2, 2, 2});
+    EXPECT_FALSE(mixed.uniform);
+    const toolkit::PixelInfo red = toolkit::AnalysePixels(*s, {0, kSide - 1, 1, 1});
+    EXPECT_TRUE(red.opaque);
+    EXPECT_EQ(red.color.r, 255);
+    SDL_FreeSurface(s);
+    munmap(pixels, bytes);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ResourceLoader.h"
-#include "util/UtilsUnicode.h"
 
 namespace {
 
@@ -127,9 +126,11 @@ std::optional<std::string> FromJson::OverrideText(const std::string& name) {
         engine::Log::Error("table override " + file + " cannot be read: " + error);
         return std::nullopt;
     }
-    // The lines are joined with nothing between them, then escapes resolved.
+    // The lines are joined with nothing between them (line breaks are only
+    // whitespace in valid JSON). Escapes are left to the JSON parser: resolving
+    // them first would break \" and turn "a\\b" into a backspace.
     std::erase_if(*text, [](char c) { return c == '\n' || c == '\r'; });
-    return UtilsUnicode::UnicodeToChinese(*text);
+    return text;
 }
 
 std::optional<std::string> FromJson::ResourcesText(const std::string& name, bool checkResources) {

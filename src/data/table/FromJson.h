@@ -48,8 +48,8 @@ public:
     // The lines of the pretty form, as SaveFromJsonData writes them.
     static std::vector<std::string> PrettyLines(const JsonData& data);
     // The two texts the rule tries, for readers that parse them their own
-    // way: the override (lines joined, escapes resolved; nothing when there
-    // is no file) and the resources text (nothing when missing).
+    // way: the override (lines joined; nothing when there is no file) and
+    // the resources text (nothing when missing). Escapes are the parser's.
     static std::optional<std::string> OverrideText(const std::string& name);
     static std::optional<std::string> ResourcesText(const std::string& name, bool checkResources = true);
     // Where the override of `name` is looked for.

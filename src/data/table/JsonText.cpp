@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace JsonText {
@@ -10,8 +12,9 @@ namespace {
 
 // Builds the value in member order. Unlike the library's own builder it
 // appends members without looking for an earlier one of the same name (that
-// search makes large objects quadratic); readers take the first of
-// duplicates. Refuses nesting deeper than kMaxDepth.
+// search makes large objects quadratic) and merges repeated names once the
+// object is closed, as the library does: one member, at the place of the
+// first, holding the last value. Refuses nesting deeper than kMaxDepth.
 class Builder {
 public:
     explicit Builder(JsonData& root) : root_(root) {}
@@ -70,8 +73,42 @@ private:
         return true;
     }
     bool Close() {
+        JsonData& closed = *stack_.back();
         stack_.pop_back();
+        if (closed.is_object()) MergeRepeatedNames(closed);
         return true;
+    }
+    static void MergeRepeatedNames(JsonData& object) {
+        auto& members = static_cast<std::vector<std::pair<const std::string, JsonData>>&>(
+            object.get_ref<JsonData::object_t&>());
+        if (members.size() < 2) return;
+        // Small objects (every table row) are checked pairwise, without allocating.
+        bool repeated = false;
+        if (members.size() <= 16) {
+            for (std::size_t i = 1; i < members.size() && !repeated; ++i)
+                for (std::size_t j = 0; j < i && !repeated; ++j) repeated = members[i].first == members[j].first;
+        } else {
+            std::unordered_map<std::string_view, std::size_t> seen;
+            seen.reserve(members.size());
+            for (std::size_t i = 0; i < members.size() && !repeated; ++i)
+                repeated = !seen.emplace(members[i].first, i).second;
+        }
+        if (!repeated) return;
+        std::unordered_map<std::string_view, std::size_t> at;  // name -> index in `kept`
+        std::vector<std::pair<const std::string, JsonData>> kept;
+        kept.reserve(members.size());
+        std::vector<std::size_t> source;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            auto [it, fresh] = at.emplace(members[i].first, kept.size());
+            if (fresh) {
+                kept.emplace_back(members[i].first, JsonData());
+                source.push_back(i);
+            } else {
+                source[it->second] = i;
+            }
+        }
+        for (std::size_t k = 0; k < kept.size(); ++k) kept[k].second = std::move(members[source[k]].second);
+        members.swap(kept);
     }
 
     JsonData& root_;

@@ -1,7 +1,8 @@
 #pragma once
 // Parsing and writing JSON text without exceptions escaping. Every reader of
 // outside text goes through Parse: members keep their order, a name that
-// occurs twice in one object is kept twice (readers take the first), and
+// occurs twice in one object gives one member at the first one's place with
+// the last one's value (the library's own rule), and
 // nesting deeper than kMaxDepth is refused (deep trees would overflow the
 // stack when written or copied).
 #include <optional>

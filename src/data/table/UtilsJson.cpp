@@ -164,7 +164,8 @@ glm::vec2 UtilsJson::GetVector2FromKey(const JsonData& jd, std::string_view _key
 JsonData UtilsJson::StringToJson(std::string_view s) {
     if (s.empty()) return JsonData();
     std::string error;
-    if (auto parsed = JsonText::Parse(UtilsUnicode::UnicodeToChinese(std::string(s)), &error)) return *parsed;
+    // The parser resolves the JSON escapes; resolving them first would break \".
+    if (auto parsed = JsonText::Parse(s, &error)) return *parsed;
     engine::Log::Error("StringToJson: " + error);
     return JsonData();
 }

@@ -57,8 +57,8 @@ public:
     static glm::vec3 GetVector3FromKey(const JsonData& jd, std::string_view _key, std::string_view _default = "0,0,0");
     static glm::vec2 GetVector2FromKey(const JsonData& jd, std::string_view _key, std::string_view _default = "");
 
-    // Escapes resolved, then parsed; an empty text or a parse error (logged)
-    // gives an empty value.
+    // Parsed as JSON (its escapes are the parser's); an empty text or a parse
+    // error (logged) gives an empty value.
     static JsonData StringToJson(std::string_view s);
     // Serialised with escapes resolved; "" for null.
     static std::string JsonToString(const JsonData& jd);

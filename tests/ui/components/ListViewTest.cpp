@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <numeric>
 
 #include "assets/AssetManager.h"
 #include "support/UITestKit.h"
@@ -108,6 +109,52 @@ TEST_F(ListViewTest, RefillingReusesItemsFrontFirstAndClonesOnlyWhatIsMissing) {
     EXPECT_EQ(list->GetItem(1)->GetChild<toolkit::Label>("txt")->text(), "31");
     EXPECT_EQ(list->GetItem(1)->Index, 1);
     EXPECT_FALSE(list->TemplateItem()->gameObject().activeSelf());
+}
+
+// A long list keeps objects only for the cells near the view and the
+// block's corners: 100,000 elements bind about as many items as a short
+// list, and scrolling rebinds them to the elements coming into view.
+TEST_F(ListViewTest, ALongListBindsOnlyTheCellsNearTheView) {
+    std::vector<int> data(100000);
+    std::iota(data.begin(), data.end(), 0);
+    list->SetData(data);
+    ASSERT_TRUE(list->Windowed());
+    EXPECT_EQ(list->Length(), 100000);
+    EXPECT_LE(list->Items_go().size(), 40u);
+    auto text = [this](int index) { return list->GetItem(index)->GetChild<toolkit::Label>("txt")->text(); };
+    ASSERT_NE(list->GetItem(0), nullptr);
+    EXPECT_EQ(text(0), "0");
+    EXPECT_EQ(list->GetItem(50000), nullptr);
+    ASSERT_NE(list->GetItem(99999), nullptr) << "a corner, so that the view measures the whole block";
+    EXPECT_TRUE(list->View()->shouldMoveVertically());
+
+    // Half way down the elements there have items, with their data and index.
+    list->View()->SetDragAmount(0, 0.5f);
+    std::vector<int> near;
+    for (int k = 49000; k <= 51000; ++k)
+        if (list->GetItem(k)) near.push_back(k);
+    ASSERT_FALSE(near.empty());
+    EXPECT_LE(near.size(), 30u);
+    const int middle = near[near.size() / 2];
+    EXPECT_EQ(text(middle), std::to_string(middle));
+    EXPECT_EQ(list->GetItem(middle)->Index, middle);
+    EXPECT_EQ(list->getIndex(list->getItemGo(middle)), middle);
+    EXPECT_LE(list->i, 80) << "items are recycled, not cloned for every element";
+    // A tap there, through the real input path, reports the element's index.
+    Click(middle);
+    EXPECT_EQ(clicked, std::vector<int>{middle});
+    EXPECT_EQ(Selection(), std::vector<int>{middle});
+    EXPECT_TRUE(Marked(middle));
+
+    list->View()->SetDragAmount(0, 1);
+    ASSERT_NE(list->GetItem(99998), nullptr);
+    EXPECT_EQ(text(99998), "99998");
+    // A short list again binds every element.
+    list->SetData(std::vector<int>{1, 2, 3});
+    EXPECT_FALSE(list->Windowed());
+    EXPECT_EQ(list->Length(), 3);
+    EXPECT_EQ(list->Items_go().size(), 3u);
+    EXPECT_EQ(text(2), "3");
 }
 
 TEST_F(ListViewTest, NoListKeepsTheContentsAndAnEmptyOneHidesEverything) {

@@ -79,42 +79,154 @@ void CgListView::setPosition(float x, float y) {
     root->transform().SetLocalPosition({x, y, 0});
 }
 
-engine::GameObject* CgListView::addItem(std::any data, bool useClick) {
-    engine::GameObject* go = nullptr;
-    CgListItem* item = nullptr;
-    while (!go && !removeItems_go.empty()) {
-        go = removeItems_go.front().go.Get();
-        item = removeItems_go.front().item.Get();
+std::optional<CgListView::Bound> CgListView::TakeItemObject() {
+    while (!removeItems_go.empty()) {
+        Bound b = removeItems_go.front();
         removeItems_go.pop_front();
+        if (b.go) return b;
     }
-    if (!go) {
-        if (!_item) return nullptr;
-        go = ObjectCloner::Clone(&_item->gameObject());
-        if (!go) return nullptr;
-        go->SetName(std::to_string(i++));
-        engine::GameObject* parent = _grid ? &_grid->gameObject() : display();
-        if (!parent) parent = &_item->gameObject();
-        go->SetParent(parent, false);
-        go->SetActive(true);
-        auto& t = go->transform();
-        t.SetLocalScale(glm::vec3(1));
-        glm::vec3 p = t.localPosition();
-        t.SetLocalPosition({p.x, p.y, 0});
-        item = go->GetComponent<CgListItem>();
+    if (!_item) return std::nullopt;
+    engine::GameObject* go = ObjectCloner::Clone(&_item->gameObject());
+    if (!go) return std::nullopt;
+    go->SetName(std::to_string(i++));
+    engine::GameObject* parent = _grid ? &_grid->gameObject() : display();
+    if (!parent) parent = &_item->gameObject();
+    go->SetParent(parent, false);
+    go->SetActive(true);
+    auto& t = go->transform();
+    t.SetLocalScale(glm::vec3(1));
+    glm::vec3 p = t.localPosition();
+    t.SetLocalPosition({p.x, p.y, 0});
+    return Bound{go, go->GetComponent<CgListItem>()};
+}
+
+void CgListView::Bind(const Bound& b, std::any data, bool useClick) {
+    CgListItem* item = b.item.Get();
+    if (!item) return;
+    item->SetListView(this, std::move(data), useClick);
+    if (useClick) {
+        item->AddSelectEvent([this, alive = alive_.Watch()](engine::GameObject* clicked) {
+            if (alive) OnClickItem(clicked);
+        });
     }
-    if (item) {
-        item->SetListView(this, std::move(data), useClick);
-        if (useClick) {
-            item->AddSelectEvent([this, alive = alive_.Watch()](engine::GameObject* clicked) {
-                if (alive) OnClickItem(clicked);
-            });
+    item->OnInitUI = OnItemInit;
+    item->OnDisplayData = OnItemDisplay;
+    item->InitUI();
+}
+
+engine::GameObject* CgListView::addItem(std::any data, bool useClick) {
+    if (windowed_) {
+        data_.push_back(std::move(data));
+        Rebind();
+        return getItemGo(Length() - 1);
+    }
+    std::optional<Bound> b = TakeItemObject();
+    if (!b) return nullptr;
+    Bind(*b, std::move(data), useClick);
+    _items_go.push_back(*b);
+    return b->go.Get();
+}
+
+const CgListView::Bound* CgListView::BoundAt(int index) const {
+    if (index < 0 || index >= Length()) return nullptr;
+    if (!windowed_) return &_items_go[static_cast<std::size_t>(index)];
+    auto it = std::lower_bound(boundIndex_.begin(), boundIndex_.end(), index);
+    if (it == boundIndex_.end() || *it != index) return nullptr;
+    return &_items_go[static_cast<std::size_t>(it - boundIndex_.begin())];
+}
+
+bool CgListView::WindowFits(std::size_t count) const {
+    if (count <= static_cast<std::size_t>(kBindAllUpTo) || !_view || !_grid || !_item) return false;
+    const toolkit::Panel* panel = _view->panel();
+    return panel && panel->hasClipping() && _grid->cellWidth > 0 && _grid->cellHeight > 0;
+}
+
+void CgListView::StartWindow(std::vector<std::any> data, bool useClick) {
+    windowed_ = true;
+    windowUseClick_ = useClick;
+    data_ = std::move(data);
+    // The grid places each bound item at the cell of its element.
+    _grid->cellOf = [this, alive = alive_.Watch()](const engine::GameObject& go) {
+        return alive ? getIndex(&go) : -1;
+    };
+    if (movedView_.Get() != _view.Get()) {
+        if (toolkit::ScrollView* old = movedView_.Get()) old->onMoved.Remove(movedId_);
+        movedView_ = _view;
+        movedId_ = _view->onMoved.Add([this, alive = alive_.Watch()] {
+            if (alive) Rebind();
+        });
+    }
+    Rebind();
+}
+
+void CgListView::StopWindow() {
+    if (!windowed_) return;
+    windowed_ = false;
+    data_.clear();
+    data_.shrink_to_fit();
+    boundIndex_.clear();
+    if (_grid) _grid->cellOf = nullptr;
+}
+
+void CgListView::Rebind() {
+    if (!windowed_ || !_view || !_grid) return;
+    const int count = static_cast<int>(data_.size());
+    // The view's clip rectangle in the grid's space.
+    const toolkit::Panel* panel = _view->panel();
+    const glm::vec4 clip = panel ? panel->finalClipRegion() : glm::vec4(0);
+    const glm::mat4 toGrid = _grid->transform().worldToLocalMatrix() * _view->transform().localToWorldMatrix();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            const glm::vec2 c(toGrid * glm::vec4(clip.x + sx * clip.z, clip.y + sy * clip.w, 0, 1));
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
         }
-        item->OnInitUI = OnItemInit;
-        item->OnDisplayData = OnItemDisplay;
-        item->InitUI();
+    const auto [first, last] = _grid->CellsWithin({lo, hi}, count);
+    std::vector<int> wanted;
+    for (int k = first; k <= last; ++k) wanted.push_back(k);
+    // The block's corners, so the scroll view's bounds span every cell.
+    const int perLine = _grid->maxPerLine > 0 ? std::min(_grid->maxPerLine, count) : count;
+    for (int corner : {0, perLine - 1, count - 1})
+        if (corner >= 0 && (corner < first || corner > last)) wanted.push_back(corner);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+
+    // Let go of what is no longer wanted, then bind what is missing.
+    std::vector<Bound> kept;
+    std::vector<int> keptIndex;
+    for (std::size_t k = 0; k < _items_go.size(); ++k) {
+        if (!_items_go[k].go) continue;
+        if (std::binary_search(wanted.begin(), wanted.end(), boundIndex_[k])) {
+            kept.push_back(_items_go[k]);
+            keptIndex.push_back(boundIndex_[k]);
+        } else {
+            _items_go[k].go->SetActive(false);
+            removeItems_go.push_back(_items_go[k]);
+        }
     }
-    _items_go.push_back({go, item});
-    return go;
+    _items_go.clear();
+    boundIndex_.clear();
+    std::size_t next = 0;
+    for (int index : wanted) {
+        if (next < keptIndex.size() && keptIndex[next] == index) {
+            _items_go.push_back(kept[next]);
+            boundIndex_.push_back(index);
+            ++next;
+            continue;
+        }
+        std::optional<Bound> b = TakeItemObject();
+        if (!b) break;
+        b->go->SetActive(true);
+        _items_go.push_back(*b);
+        boundIndex_.push_back(index);
+        CgListItem* item = b->item.Get();
+        if (item) item->Index = index;
+        Bind(*b, data_[static_cast<std::size_t>(index)], windowUseClick_);
+        if (item && item->IsSelected()) item->BeSeleceted(true);
+    }
+    _grid->cellCount = count;
+    _grid->Reposition();
 }
 
 void CgListView::Unselect(int index) {
@@ -137,12 +249,38 @@ void CgListView::PoolAt(std::size_t pos, const Bound& entry) {
 
 void CgListView::removeItem(int index) {
     if (index < 0 || index >= Length()) return;
+    if (windowed_) {
+        data_.erase(data_.begin() + index);
+        Unselect(index);
+        // Bound items past it now show the element after theirs.
+        for (std::size_t k = 0; k < _items_go.size(); ++k) {
+            if (boundIndex_[k] < index) continue;
+            if (_items_go[k].go) _items_go[k].go->SetActive(false);
+            removeItems_go.push_back(_items_go[k]);
+            boundIndex_[k] = -1;
+        }
+        for (std::size_t k = _items_go.size(); k-- > 0;)
+            if (boundIndex_[k] < 0) {
+                _items_go.erase(_items_go.begin() + static_cast<std::ptrdiff_t>(k));
+                boundIndex_.erase(boundIndex_.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+        Rebind();
+        return;
+    }
     PoolAt(static_cast<std::size_t>(index), _items_go[static_cast<std::size_t>(index)]);
     Unselect(index);
     _items_go.erase(_items_go.begin() + index);
 }
 
 void CgListView::Clean(bool _refresh) {
+    if (windowed_) {
+        for (const Bound& b : _items_go) {
+            if (b.go) b.go->SetActive(false);
+            removeItems_go.push_back(b);
+        }
+        currentSelecteds.clear();
+        StopWindow();
+    }
     for (std::size_t p = 0; p < _items_go.size(); ++p) {
         PoolAt(p, _items_go[p]);
         Unselect(static_cast<int>(p));
@@ -152,6 +290,18 @@ void CgListView::Clean(bool _refresh) {
 }
 
 void CgListView::refresh(bool clearSelected) {
+    if (windowed_) {
+        if (clearSelected) currentSelecteds.clear();
+        for (std::size_t p = 0; p < _items_go.size(); ++p) {
+            if (CgListItem* item = _items_go[p].item.Get()) {
+                item->Index = boundIndex_[p];
+                item->displayData(item->Data);
+            }
+        }
+        if (_view) _view->ResetPosition();  // a move rebinds; an unmoved view is rebound here
+        Rebind();
+        return;
+    }
     for (std::size_t k = _items_go.size(); k-- > 0;)
         if (!_items_go[k].go) _items_go.erase(_items_go.begin() + static_cast<std::ptrdiff_t>(k));
     for (std::size_t p = 0; p < _items_go.size(); ++p) {
@@ -168,14 +318,14 @@ void CgListView::refresh(bool clearSelected) {
 }
 
 engine::GameObject* CgListView::getItemGo(int index) const {
-    if (index < 0 || index >= Length()) return nullptr;
-    return _items_go[static_cast<std::size_t>(index)].go.Get();
+    const Bound* b = BoundAt(index);
+    return b ? b->go.Get() : nullptr;
 }
 
 int CgListView::getIndex(const engine::GameObject* itemDisplay) const {
     if (!itemDisplay) return -1;
     for (std::size_t k = 0; k < _items_go.size(); ++k)
-        if (_items_go[k].go.Get() == itemDisplay) return static_cast<int>(k);
+        if (_items_go[k].go.Get() == itemDisplay) return windowed_ ? boundIndex_[k] : static_cast<int>(k);
     return -1;
 }
 
@@ -211,8 +361,9 @@ void CgListView::OnClickItem(engine::GameObject* go) {
         if (current) {
             current->BeSeleceted(false);
         } else {
-            for (int k = Length() - 1; k >= 0; --k)
-                if (CgListItem* item = GetItem(k)) item->BeSeleceted(false);
+            // Every bound item (a long list binds only some).
+            for (std::size_t k = _items_go.size(); k-- > 0;)
+                if (CgListItem* item = _items_go[k].item.Get()) item->BeSeleceted(false);
         }
         currentSelecteds.clear();
     }

@@ -7,6 +7,12 @@
 // (fill them); clicks update the selection (one or several) and then run
 // ClickItemEvent with the item's index.
 //
+// A long list (more than kBindAllUpTo elements) in a clipping scroll view
+// with a grid keeps objects only for the cells in and next to the view, and
+// for the block's corner cells (so the scroll view measures the whole
+// block); scrolling rebinds them. Indices stay data indices: Length is the
+// number of elements and GetItem gives nothing for an element out of view.
+//
 //   list = std::make_unique<CgListView>();
 //   list->setDisplay(listObj);
 //   list->setParent(this, true);              // this: the window
@@ -15,6 +21,7 @@
 //
 // The list does not own its objects: they live with its root object.
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -80,13 +87,17 @@ public:
     void Clean(bool _refresh = true);
     void refresh(bool clearSelected = false);
 
+    static constexpr int kBindAllUpTo = 200;
+
     // --- access ---
-    int Length() const { return static_cast<int>(_items_go.size()); }
+    int Length() const { return windowed_ ? static_cast<int>(data_.size()) : static_cast<int>(_items_go.size()); }
+    // Whether only the cells near the view have objects (a long list).
+    bool Windowed() const { return windowed_; }
     template <class T = CgListItem>
     T* GetItem(int index) const {
-        if (index < 0 || index >= Length()) return nullptr;
-        const Bound& b = _items_go[static_cast<std::size_t>(index)];
-        if (!b.go) return nullptr;
+        const Bound* bound = BoundAt(index);
+        if (!bound || !bound->go) return nullptr;
+        const Bound& b = *bound;
         if constexpr (std::is_same_v<T, CgListItem>)
             return b.item.Get();
         else if constexpr (std::is_base_of_v<CgListItem, T>)
@@ -125,6 +136,16 @@ public:
 private:
     template <class T>
     static bool IsNothing(const T& v);
+    // The bound item at data index `index`, or nothing.
+    const Bound* BoundAt(int index) const;
+    // An unbound item object: from the pool, else a new clone.
+    std::optional<Bound> TakeItemObject();
+    void Bind(const Bound& b, std::any data, bool useClick);
+    // Windowed: binds the cells near the view, lets the rest go.
+    bool WindowFits(std::size_t count) const;
+    void StartWindow(std::vector<std::any> data, bool useClick);
+    void StopWindow();
+    void Rebind();
     void OnClickItem(engine::GameObject* go);
     void PoolAt(std::size_t pos, const Bound& entry);
     void Unselect(int index);
@@ -135,6 +156,14 @@ private:
     engine::Handle<toolkit::Grid> _grid;
     engine::Handle<CgListItem> _item;
     std::vector<int> currentSelecteds;
+    // Windowed only: every element, the data index of each bound item
+    // (parallel to _items_go, ascending), and the subscription to the view.
+    bool windowed_ = false;
+    bool windowUseClick_ = true;
+    std::vector<std::any> data_;
+    std::vector<int> boundIndex_;
+    std::uint64_t movedId_ = 0;
+    engine::Handle<toolkit::ScrollView> movedView_;
     engine::LifetimeOwner alive_;
 };
 
@@ -155,11 +184,18 @@ void CgListView::SetData(const std::vector<T>* list, bool clearSelected, bool us
     if (_grid) _grid->hideInactive = true;
     if (!list) return;
     Clean(false);
+    std::vector<std::any> elements;
+    elements.reserve(list->size());
     for (const T& element : *list) {
         if constexpr (!std::is_same_v<T, int>) {
             if (IsNothing(element)) continue;
         }
-        addItem(std::any(element), useClick);
+        elements.emplace_back(element);
+    }
+    if (WindowFits(elements.size())) {
+        StartWindow(std::move(elements), useClick);
+    } else {
+        for (std::any& element : elements) addItem(std::move(element), useClick);
     }
     refresh(clearSelected);
 }
