@@ -98,7 +98,9 @@ Engine& Engine::Get() {
 Engine* Engine::Current() { return g_engine; }
 
 void Engine::NotifyVisualChange() {
-    if (g_engine) g_engine->dirty_ = true;
+    if (!g_engine) return;
+    g_engine->dirty_ = true;
+    ++g_engine->visualChanges_;
 }
 
 bool Engine::Start() {
@@ -517,6 +519,8 @@ void Engine::StepFrame() {
     if (resources_) resources_->Poll();
     if (web_) web_->Poll();
     RunHooks(FramePhase::AfterUpdate);
+    // Also counts a redraw asked for without a notice (a resize).
+    if (dirty_) ++visualChanges_;
     world_->RunLateUpdate();
     world_->RunGUI();
 

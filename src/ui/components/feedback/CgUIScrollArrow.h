@@ -3,6 +3,8 @@
 // arrow's side, so a press that could not move the list looks like it
 // (and the button takes no press). The dimmed look is the Button's disabled
 // colour, set in the template.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -27,4 +29,8 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    bool looked_ = false;
+    std::uint64_t lookedAt_ = 0;  // the engine's visual change count at the last look
 };
