@@ -13,23 +13,10 @@ import sys
 import tempfile
 import threading
 
+from xvfb_display import start_xvfb
+
 RUN_TIMEOUT = 60  # seconds; a safety bound, not a measurement
 program, resources = sys.argv[1], sys.argv[2]
-
-
-def start_xvfb():
-    """An Xvfb on a display it picks itself, so parallel tests never collide."""
-    r, w = os.pipe()
-    xp = subprocess.Popen([shutil.which("Xvfb"), "-displayfd", str(w), "-screen", "0", "1280x720x24",
-                           "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        xp.kill()
-        xp.wait()
-        raise SystemExit("Xvfb did not start")
-    return xp, ":" + number
 
 
 def renderer_line(display, work, choice):

@@ -22,24 +22,11 @@ import tempfile
 import threading
 import time
 
+from xvfb_display import start_xvfb
+
 STEP_TIMEOUT = 30  # seconds for any one expected line; a safety bound, not a measurement
 program, resources = sys.argv[1], sys.argv[2]
 READY = "menu ready: the loading screen is hidden"
-
-
-def start_xvfb():
-    """An Xvfb on a display it picks itself, so parallel tests never collide."""
-    r, w = os.pipe()
-    xp = subprocess.Popen([shutil.which("Xvfb"), "-displayfd", str(w), "-screen", "0", "1280x720x24",
-                           "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        xp.kill()
-        xp.wait()
-        raise SystemExit("Xvfb did not start")
-    return xp, ":" + number
 
 
 class LiveRun:
