@@ -10,7 +10,9 @@
 // source's unused copies only the kKeepPerSource most recently used stay:
 // the steps of a growing and shrinking picture (a swelling menu icon, a
 // window's opening) would otherwise fill the budget a few bytes at a time
-// over a whole session.
+// over a whole session. Enough for a window that draws one nine-sliced
+// picture at several sizes (the parent center's fields), so it reopens
+// without stretching them all again.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -31,7 +33,7 @@ class ImageCache {
 public:
     static constexpr int kMaxSide = 8192;
     static constexpr std::size_t kKeepBytes = 8u << 20;
-    static constexpr int kKeepPerSource = 2;
+    static constexpr int kKeepPerSource = 24;
 
     // The image part `src` stretched to w x h (smooth when `smooth`) with
     // every pixel multiplied by `tint` (255 each: unchanged), or nullptr

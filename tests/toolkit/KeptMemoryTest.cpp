@@ -25,7 +25,8 @@ TEST(KeptMemory, APictureDrawnAtEverNewSizesKeepsOnlyItsLatestCopies) {
     const SDL_Rect all64{0, 0, 64, 64}, all32{0, 0, 32, 32};
     // A swell up and back down: every size comes twice, frames apart.
     std::vector<int> sizes;
-    for (int s = 70; s <= 130; s += 4) sizes.push_back(s);
+    // More sizes than the copies kept of one picture.
+    for (int s = 70; s <= 70 + 2 * (ImageCache::kKeepPerSource + 8); s += 2) sizes.push_back(s);
     for (int i = static_cast<int>(sizes.size()) - 2; i >= 0; --i) sizes.push_back(sizes[i]);
     for (int size : sizes) {
         ASSERT_NE(cache.Get(swelling, all64, size, size, true, kWhite), nullptr);
