@@ -304,10 +304,7 @@ void AudioPlayer::UnPause() {
 void AudioPlayer::SetLoop(bool loop) { loop_ = loop; }
 
 void AudioPlayer::SetVolume(float volume) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
-    // Asked once a frame by the music's owner; each change takes the mixer's lock.
-    if (volume == volume_) return;
-    volume_ = volume;
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
     ApplyVolume();
 }
 

@@ -98,9 +98,7 @@ Engine& Engine::Get() {
 Engine* Engine::Current() { return g_engine; }
 
 void Engine::NotifyVisualChange() {
-    if (!g_engine) return;
-    g_engine->dirty_ = true;
-    ++g_engine->visualChanges_;
+    if (g_engine) g_engine->dirty_ = true;
 }
 
 bool Engine::Start() {
@@ -519,8 +517,6 @@ void Engine::StepFrame() {
     if (resources_) resources_->Poll();
     if (web_) web_->Poll();
     RunHooks(FramePhase::AfterUpdate);
-    // Also counts a redraw asked for without a notice (a resize).
-    if (dirty_) ++visualChanges_;
     world_->RunLateUpdate();
     world_->RunGUI();
 

@@ -2,7 +2,6 @@
 // The one engine instance of a run: owns the world, clock, input, services,
 // the window and renderer, and runs the frame loop. Layers above reach it
 // through Engine::Get(). Tests create one per test (headless, virtual time).
-#include <cstdint>
 #include <SDL.h>
 
 #include <filesystem>
@@ -160,9 +159,6 @@ public:
     };
     const DrawCounts& drawCounts() const { return drawCounts_; }
     bool redrawPending() const { return dirty_; }
-    // Grows with every visual change; equal readings mean nothing on screen
-    // changed in between, so what was derived from the scene still holds.
-    std::uint64_t visualChanges() const { return visualChanges_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     bool SaveScreenshot(const std::filesystem::path& file);
     // Draws and presents the window at once, in the middle of a frame: a
@@ -238,7 +234,6 @@ private:
     unsigned rendererGeneration_ = 1;
     int width_, height_;
     bool dirty_ = true;
-    std::uint64_t visualChanges_ = 0;
     // The target no longer shows the last frame drawn (new, resized, exposed,
     // passes added or removed): the next frame is drawn whole.
     bool wholeNext_ = true;

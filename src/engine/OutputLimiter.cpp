@@ -22,7 +22,6 @@ OutputLimiter::OutputLimiter(int rate, int channels, double ceilingDb)
 
 void OutputLimiter::Process(std::int16_t* samples, std::size_t sampleCount) {
     const std::size_t ch = static_cast<std::size_t>(channels_);
-    if (gain_ >= 0.99999f && PassesUntouched(samples, sampleCount)) return;
     for (std::size_t at = 0; at + ch <= sampleCount; at += ch) {
         int peak = 0;
         for (std::size_t c = 0; c < ch; ++c) peak = std::max(peak, std::abs(static_cast<int>(samples[at + c])));
@@ -47,21 +46,6 @@ void OutputLimiter::Process(std::int16_t* samples, std::size_t sampleCount) {
             loudestOut_ = std::max(loudestOut_, std::abs(out));
         }
     }
-}
-
-bool OutputLimiter::PassesUntouched(const std::int16_t* samples, std::size_t sampleCount) {
-    // Most blocks never come near the ceiling: one look at their peak, and
-    // the gain only runs its clock, with no work per sample.
-    const std::size_t ch = static_cast<std::size_t>(channels_);
-    const std::size_t frames = sampleCount / ch;
-    int peak = 0;
-    for (std::size_t i = 0; i < frames * ch; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-    if (static_cast<float>(peak) > ceiling_) return false;
-    const std::size_t held = std::min(frames, static_cast<std::size_t>(holdLeft_));
-    holdLeft_ -= static_cast<int>(held);
-    if (frames > held) gain_ = 1.0f - (1.0f - gain_) * std::pow(1.0f - recover_, static_cast<float>(frames - held));
-    loudestOut_ = std::max(loudestOut_, peak);
-    return true;
 }
 
 double OutputLimiter::GainDb() const { return 20.0 * std::log10(std::max(gain_, 1e-6f)); }

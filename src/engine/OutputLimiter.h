@@ -25,9 +25,6 @@ public:
     int LoudestOut() const { return loudestOut_; }
 
 private:
-    // A block that stays under the ceiling at unity gain: true, and left as it is.
-    bool PassesUntouched(const std::int16_t* samples, std::size_t sampleCount);
-
     int channels_;
     float ceiling_;       // in sample units (of 32768)
     float gain_ = 1.0f;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "toolkit/Panel.h"
@@ -141,20 +140,11 @@ void ScrollView::SetDragAmount(float x, float y) {
 }
 
 glm::vec4 ScrollView::Overhang() {
-    // Arrows ask every frame; a scene that has not changed since the last
-    // answer (nothing moved, appeared or went) gives the same one.
-    const engine::Engine* e = engine::Engine::Current();
-    const glm::vec2 spring = springing_ ? springLeft_ : glm::vec2(0);
-    if (e && overhangValid_ && overhangAt_ == e->visualChanges() && overhangSpring_ == spring) return overhang_;
     InvalidateBounds();  // items may have been added or laid out since
     glm::vec4 b = bounds();
     const glm::vec4 c = ClipRect();
     if (springing_) b += glm::vec4(springLeft_, springLeft_);
-    overhang_ = glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
-    overhangValid_ = e != nullptr;
-    if (e) overhangAt_ = e->visualChanges();
-    overhangSpring_ = spring;
-    return overhang_;
+    return glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
 }
 
 void ScrollView::Press(bool down) {

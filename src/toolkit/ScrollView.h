@@ -6,8 +6,6 @@
 // wheel scrolls in steps of `scrollWheelStep`. The content is every widget
 // below the object; the object moves and the panel's clip offset moves the
 // other way, so the window stays in place.
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -92,10 +90,6 @@ private:
     glm::vec2 momentum_{0};
     bool springing_ = false;
     glm::vec2 springLeft_{0};  // distance still to travel
-    glm::vec4 overhang_{0};
-    glm::vec2 overhangSpring_{0};  // and the spring then still to travel
-    bool overhangValid_ = false;
-    std::uint64_t overhangAt_ = 0;  // the engine's visual change count it was taken at
 };
 
 }  // namespace toolkit

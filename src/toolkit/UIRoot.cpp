@@ -32,12 +32,6 @@ void UIRoot::OnDisable() {
 }
 
 namespace {
-bool IsBelow(const engine::GameObject& go, const engine::GameObject& root) {
-    for (const engine::GameObject* g = &go; g; g = g->parent())
-        if (g == &root) return true;
-    return false;
-}
-
 glm::vec2 ScreenPixels() {
     auto* e = engine::Engine::Current();
     if (!e) return {1280, 720};
@@ -100,9 +94,7 @@ void UIRoot::SetBottomReserve(float units) {
 void UIRoot::UpdateScale() {
     float size = activeHeight() * 0.5f * transform().lossyScale().y;
     const float shift = cameraShift();
-    // The enabled cameras are registered already: no search of the scene on every layout.
-    for (UICamera* c : UISystem::Get().cameras()) {
-        if (!IsBelow(c->gameObject(), gameObject())) continue;
+    for (UICamera* c : gameObject().GetComponentsInChildren<UICamera>()) {
         if (auto* cam = c->camera(); cam && cam->orthographicSize != size) {
             cam->orthographicSize = size;
             engine::Engine::NotifyVisualChange();

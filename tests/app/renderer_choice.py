@@ -24,6 +24,8 @@ def renderer_line(display, work, choice):
     decides once a child process has checked the GL one, so the run lasts
     (a live script, ended by closing its input) until the line is there."""
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    # Mesa's GL driver leaves a few allocations at exit that are not ours.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     env.pop("SDL_VIDEODRIVER", None)
     p = subprocess.Popen([program, "--renderer", choice, "--script", "-", "--resources", resources,
                           "--data-dir", os.path.join(work, choice)],

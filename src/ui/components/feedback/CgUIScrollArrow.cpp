@@ -1,6 +1,5 @@
 #include "ui/components/feedback/CgUIScrollArrow.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "toolkit/Button.h"
 #include "toolkit/ScrollView.h"
@@ -15,11 +14,6 @@ bool CgUIScrollArrow::HasMore() const {
 }
 
 void CgUIScrollArrow::LateUpdate() {
-    // Nothing on screen changed since the last look: the list is where it was.
-    const engine::Engine* e = engine::Engine::Current();
-    if (e && looked_ && lookedAt_ == e->visualChanges()) return;
     // Only a change reaches the button, so a resting list redraws nothing.
     if (auto* button = gameObject().GetComponent<toolkit::Button>()) button->SetInteractable(HasMore());
-    looked_ = e != nullptr;
-    if (e) lookedAt_ = e->visualChanges();
 }

@@ -3,8 +3,6 @@
 // arrow's side, so a press that could not move the list looks like it
 // (and the button takes no press). The dimmed look is the Button's disabled
 // colour, set in the template.
-#include <cstdint>
-
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -29,8 +27,4 @@ public:
 
 protected:
     void LateUpdate() override;
-
-private:
-    bool looked_ = false;
-    std::uint64_t lookedAt_ = 0;  // the engine's visual change count at the last look
 };
