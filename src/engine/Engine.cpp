@@ -98,7 +98,9 @@ Engine& Engine::Get() {
 Engine* Engine::Current() { return g_engine; }
 
 void Engine::NotifyVisualChange() {
-    if (g_engine) g_engine->dirty_ = true;
+    if (!g_engine) return;
+    g_engine->dirty_ = true;
+    ++g_engine->visualChanges_;
 }
 
 bool Engine::Start() {

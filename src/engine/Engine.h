@@ -159,6 +159,9 @@ public:
     };
     const DrawCounts& drawCounts() const { return drawCounts_; }
     bool redrawPending() const { return dirty_; }
+    // Counts every visual change reported so far: a value worked out from
+    // the scene and kept with this count is still right while it is unchanged.
+    std::uint64_t visualChanges() const { return visualChanges_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     bool SaveScreenshot(const std::filesystem::path& file);
     // Draws and presents the window at once, in the middle of a frame: a
@@ -234,6 +237,7 @@ private:
     unsigned rendererGeneration_ = 1;
     int width_, height_;
     bool dirty_ = true;
+    std::uint64_t visualChanges_ = 0;
     // The target no longer shows the last frame drawn (new, resized, exposed,
     // passes added or removed): the next frame is drawn whole.
     bool wholeNext_ = true;

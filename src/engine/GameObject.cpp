@@ -187,6 +187,7 @@ std::unique_ptr<GameObject> GameObject::TakeChild(GameObject* child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->transform_.ParentChanged();
     return owned;
 }
 
@@ -204,6 +205,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!self) return;
     if (parent) {
         self->parent_ = parent;
+        self->transform_.ParentChanged();
         parent->children_.push_back(std::move(self));
     } else {
         world_.AdoptRoot(std::move(self));

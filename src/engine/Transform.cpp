@@ -23,11 +23,28 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * m;
-    return m;
+void Transform::ParentChanged() { world_.valid = false; }
+
+glm::mat4 Transform::localMatrix() const {
+    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.0f), localScale_);
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    // Checking the chain is a few comparisons per level; multiplying it out
+    // again was most of an idle frame.
+    const Transform* p = parent();
+    const glm::mat4* above = p ? &p->localToWorldMatrix() : nullptr;
+    const unsigned parentStamp = p ? p->world_.stamp : 0;
+    if (world_.valid && world_.version == version_ && world_.parent == p && world_.parentStamp == parentStamp)
+        return world_.matrix;
+    world_.matrix = above ? *above * localMatrix() : localMatrix();
+    world_.valid = true;
+    world_.version = version_;
+    world_.parent = p;
+    world_.parentStamp = parentStamp;
+    ++world_.stamp;
+    return world_.matrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent.
 // The hierarchy itself (who owns whom) lives in GameObject; a Transform only
-// reads it, so world values are computed on demand from the parent chain.
+// reads it. World matrices are computed on demand from the parent chain and
+// kept until this transform or one above it changes.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -48,7 +49,7 @@ public:
     void SetRotation(const glm::quat& world);
     void SetEulerAngles(const glm::vec3& degrees);
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -61,14 +62,32 @@ public:
     // Counts every change of this transform; caches compare it.
     unsigned version() const { return version_; }
 
+    // The owner has a new parent (or none): what was kept of the world matrix
+    // is stale. Called by the hierarchy.
+    void ParentChanged();
+
 private:
     void Changed();
+    glm::mat4 localMatrix() const;
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     unsigned version_ = 0;
+
+    // The world matrix as last computed, and what it was computed from: this
+    // transform's version and the parent's world stamp. A recomputation gives
+    // a new stamp, so children see that their own copy is stale.
+    struct WorldCache {
+        glm::mat4 matrix{1.0f};
+        bool valid = false;
+        unsigned version = 0;
+        const Transform* parent = nullptr;
+        unsigned parentStamp = 0;
+        unsigned stamp = 0;
+    };
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject* go) {
 
 void World::AdoptRoot(std::unique_ptr<GameObject> go) {
     go->parent_ = nullptr;
+    go->transform_.ParentChanged();
     roots_.push_back(std::move(go));
 }
 

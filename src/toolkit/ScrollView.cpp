@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "toolkit/Panel.h"
@@ -140,11 +141,19 @@ void ScrollView::SetDragAmount(float x, float y) {
 }
 
 glm::vec4 ScrollView::Overhang() {
+    // Anything that moves, sizes, adds or hides a widget is a visual change,
+    // so an unchanged count means the same content in the same place.
+    const engine::Engine* e = engine::Engine::Current();
+    const glm::vec2 spring = springing_ ? springLeft_ : glm::vec2(0);
+    if (e && overhang_.valid && overhang_.visualChanges == e->visualChanges() && overhang_.spring == spring)
+        return overhang_.value;
     InvalidateBounds();  // items may have been added or laid out since
     glm::vec4 b = bounds();
     const glm::vec4 c = ClipRect();
-    if (springing_) b += glm::vec4(springLeft_, springLeft_);
-    return glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
+    b += glm::vec4(spring, spring);
+    const glm::vec4 value = glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
+    overhang_ = {e != nullptr, e ? e->visualChanges() : 0, spring, value};
+    return value;
 }
 
 void ScrollView::Press(bool down) {

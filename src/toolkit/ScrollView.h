@@ -6,6 +6,8 @@
 // wheel scrolls in steps of `scrollWheelStep`. The content is every widget
 // below the object; the object moves and the panel's clip offset moves the
 // other way, so the window stays in place.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -90,6 +92,16 @@ private:
     glm::vec2 momentum_{0};
     bool springing_ = false;
     glm::vec2 springLeft_{0};  // distance still to travel
+
+    // The last overhang, kept while the scene has not changed since (the
+    // arrows ask every frame).
+    struct KeptOverhang {
+        bool valid = false;
+        std::uint64_t visualChanges = 0;
+        glm::vec2 spring{0};
+        glm::vec4 value{0};
+    };
+    KeptOverhang overhang_;
 };
 
 }  // namespace toolkit

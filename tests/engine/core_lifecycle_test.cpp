@@ -179,4 +179,33 @@ TEST_F(Lifecycle, SetParentRejectsCyclesAndKeepsWorldPosition) {
     EXPECT_NEAR(b->transform().localScale().x, 2, 1e-4);
 }
 
+// World matrices are kept between calls; every change above an object, and a
+// new parent, must still reach it.
+TEST_F(Lifecycle, WorldValuesFollowEveryChangeAboveAndANewParent) {
+    GameObject* root = te.world().CreateGameObject("root");
+    GameObject* mid = te.world().CreateGameObject("mid", root);
+    GameObject* leaf = te.world().CreateGameObject("leaf", mid);
+    GameObject* other = te.world().CreateGameObject("other");
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    auto x = [&] { return leaf->transform().TransformPoint({0, 0, 0}); };
+    EXPECT_NEAR(x().x, 1, 1e-5);
+
+    root->transform().SetLocalPosition({10, 0, 0});  // two levels up
+    EXPECT_NEAR(x().x, 11, 1e-5);
+    mid->transform().SetLocalScale({3, 3, 3});
+    EXPECT_NEAR(x().x, 13, 1e-5);
+    EXPECT_NEAR(x().x, 13, 1e-5);  // asked again, nothing changed
+
+    other->transform().SetLocalPosition({0, 100, 0});
+    leaf->SetParent(other, false);  // local values kept, new parent's world
+    EXPECT_NEAR(x().x, 1, 1e-5);
+    EXPECT_NEAR(x().y, 100, 1e-5);
+    mid->transform().SetLocalPosition({-50, 0, 0});  // the old chain no longer moves it
+    EXPECT_NEAR(x().x, 1, 1e-5);
+
+    leaf->SetParent(nullptr, false);
+    EXPECT_NEAR(x().y, 0, 1e-5);
+    EXPECT_EQ(leaf->transform().worldToLocalMatrix(), glm::inverse(leaf->transform().localToWorldMatrix()));
+}
+
 }  // namespace
