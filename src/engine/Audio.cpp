@@ -90,7 +90,17 @@ void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
 
 double AudioDevice::DeepestLimitDb() const { return deepestLimitDb_.load(std::memory_order_relaxed); }
 
+void AudioDevice::OpenLater(bool silent) { pending_ = silent; }
+
+void AudioDevice::OpenIfPending() {
+    if (!pending_) return;
+    const bool silent = *pending_;
+    pending_.reset();
+    Open(silent);
+}
+
 bool AudioDevice::Open(bool silent) {
+    pending_.reset();
     Close();
     allocated_ = std::max({allocated_, next_, kFirstChannels});
     if (silent) {
@@ -165,6 +175,7 @@ void AudioDevice::ReleaseChannel(int channel) {
 // ---- AudioClip ----
 
 std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::filesystem::path& file) {
+    device.OpenIfPending();  // how a clip is loaded depends on the device
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         Log::Error("audio: no clip at " + file.string());

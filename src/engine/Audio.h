@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // Opens 44.1 kHz stereo output. With `silent`, or when no device opens,
     // runs silently (one log line says which). True when sound is audible.
     bool Open(bool silent);
+    // Opens as Open(silent) does, but later: at the first clip loaded, or
+    // when OpenIfPending() is called, whichever comes first.
+    void OpenLater(bool silent);
+    void OpenIfPending();
     void Close();
     bool IsSilent() const { return !open_; }
 
@@ -74,6 +79,7 @@ private:
     std::atomic<float> deepestLimitDb_{0.0f};
     int outputChannels_ = 2;
     bool open_ = false;
+    std::optional<bool> pending_;  // OpenLater's `silent`, until it opens
     int allocated_ = 0;  // channels the mixer has (or would have, silent)
     int next_ = 0;       // channels handed out so far, free ones included
     std::vector<int> free_;

@@ -140,7 +140,10 @@ bool Engine::Start() {
     prefs_ = std::make_unique<PrefsStore>(paths_.persistentData / "prefs.sqlite3");
     web_ = std::make_unique<WebClient>();
     audio_ = std::make_unique<AudioDevice>();
-    audio_->Open(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
+    // Opening a sound device takes from ten to fifty milliseconds; the first
+    // frames put the loading screen up and play nothing, so it waits for them
+    // (a clip loaded sooner opens it at once).
+    audio_->OpenLater(/*silent=*/(options_.headless && !options_.soundWhenHeadless) || !sdlStarted_);
     resources_ = std::make_unique<ResourceLoader>(paths_.resourcesRoot);
     // The window's own libraries are loaded by now; the web's load in parallel.
     if (window_) web_->LoadLibraryInBackground();
@@ -523,6 +526,7 @@ void Engine::StepFrame() {
     world_->RunGUI();
 
     if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
+    if (audio_ && clock_.frameCount() >= kFramesBeforeSound) audio_->OpenIfPending();
     world_->FlushDestroyed();
     ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);

@@ -119,6 +119,8 @@ public:
     // the display offers (headless: kMaxHeadlessWidth x kMaxHeadlessHeight);
     // a size that had to shrink is logged.
     static constexpr int kMaxHeadlessWidth = 7680, kMaxHeadlessHeight = 4320;
+    // The sound device opens at the end of this frame, unless a clip needed it sooner.
+    static constexpr std::uint64_t kFramesBeforeSound = 2;
     void SetWindowSize(int w, int h);
     void ToggleFullscreen();
     SDL_Window* window() const { return window_; }

@@ -10,6 +10,7 @@
 #include "support/AudioFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -188,6 +189,38 @@ TEST(AudioDeviceTest, SilentOpenSaysSoOnceAndStaysSilent) {
     EXPECT_FALSE(device.Open(true));
     EXPECT_TRUE(device.IsSilent());
     EXPECT_EQ(log.Count(), 1u) << log.All();
+}
+
+// Opening a device is put off; a clip loaded meanwhile must not be taken for
+// a silent one, and the engine's first frames go by without it.
+TEST(AudioDeviceTest, ADeviceOpenedLaterOpensForTheFirstClipOrWhenAsked) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testsupport::LogCapture log;
+    testsupport::TempDir dir{"acorn-audio-later"};
+    testsupport::WriteWav(dir / "tone.wav", 0.5);
+    {
+        AudioDevice device;
+        device.OpenLater(false);
+        EXPECT_TRUE(device.IsSilent());
+        auto clip = AudioClip::Load(device, dir / "tone.wav");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(device.IsSilent());
+        EXPECT_NE(clip->Chunk(), nullptr) << "decoded for the device, not as a silent clip";
+        device.OpenIfPending();  // open already: nothing more
+        EXPECT_EQ(log.Count("sound device open"), 1) << log.All();
+    }
+    {
+        AudioDevice device;
+        device.OpenLater(true);
+        device.OpenIfPending();
+        EXPECT_TRUE(device.IsSilent());
+        EXPECT_EQ(log.Count("running silent"), 1) << log.All();
+    }
+    testsupport::TestEngine e({.sdl = true, .sound = true});
+    e.RunFrames(static_cast<int>(engine::Engine::kFramesBeforeSound) - 1);
+    EXPECT_TRUE(e.engine().audio().IsSilent()) << "not before the first frames are over";
+    e.RunFrames(1);
+    EXPECT_FALSE(e.engine().audio().IsSilent());
 }
 
 }  // namespace

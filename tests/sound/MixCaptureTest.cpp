@@ -72,7 +72,7 @@ protected:
         engine::Log::SetStderrEnabled(false);
         e = std::make_unique<testsupport::TestEngine>(
             testsupport::TestEngineOptions{.sdl = true, .resources = true, .fps = kFps, .sound = true});
-        e->RunFrames(1);
+        e->RunFrames(static_cast<int>(engine::Engine::kFramesBeforeSound));  // the device is open after these
         base = Device().MixedFrames();
     }
     ~MixCapture() override {
