@@ -21,16 +21,24 @@ app = os.path.join(build, "bin", "acorn-playroom")
 runs = int(os.environ.get("BENCH_CPU_RUNS", "3"))
 seconds = float(os.environ.get("BENCH_CPU_SECONDS", "10"))
 settle = 3.0  # the menu is up and its opening tweens are over
-tick = os.sysconf("SC_CLK_TCK")
 arrows = "AllUI/Windows/mainScene/mainParent/%sBtn"
 targets = {"idle": 0.7, "scrolling": 3.0}
 
 
 def cpu_seconds(pid, task=None):
-    path = f"/proc/{pid}/stat" if task is None else f"/proc/{pid}/task/{task}/stat"
-    with open(path) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / tick  # utime + stime
+    """CPU seconds so far, from the scheduler's nanosecond count (utime and
+    stime come in 10 ms ticks: too coarse for a fraction of a per cent)."""
+    if task is not None:
+        with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+            return int(f.read().split()[0]) / 1e9
+    total = 0
+    for t in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{t}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
 def script_for(kind, folder):

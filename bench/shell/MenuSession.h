@@ -96,12 +96,14 @@ public:
     // what it waited for).
     double lastCpuMs() const { return lastCpuMs_; }
 
-private:
+    // CPU milliseconds of the calling thread so far.
     static double ThreadCpuMs() {
         timespec ts{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
     }
+
+private:
     void Push(glm::vec2 p, Uint32 type) { engine::PushMouseEvent(type, static_cast<int>(p.x), static_cast<int>(p.y)); }
 
     std::unique_ptr<app::App> app_;

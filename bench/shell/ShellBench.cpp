@@ -88,6 +88,42 @@ void BM_MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One arrow tap on the menu and the frames until the list rests again: the
+// main thread's CPU for the whole glide, and how many frames changed pixels.
+void BM_MenuArrowScroll(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    auto data = std::filesystem::temp_directory_path() / "acorn-bench-shell-scroll";
+    std::filesystem::remove_all(data);
+    shellbench::MenuSession session(data);
+    if (!session.ok()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    MainScenesWindow* menu = MainScenesWindow::inst();
+    menu->playCd = 1 << 30;
+    session.Seconds(1);
+    std::uint64_t drawn = 0, frames = 0;
+    int step = 0;
+    for (auto _ : state) {
+        // Two taps right, two back: the list never rests against an end.
+        toolkit::Widget* arrow = (step++ / 2) % 2 == 0 ? menu->rightBtn.Get() : menu->leftBtn.Get();
+        const double c0 = shellbench::MenuSession::ThreadCpuMs();
+        const engine::Engine::DrawCounts c = session.engine().drawCounts();
+        const std::uint64_t d0 = c.full + c.partial;
+        session.Tap(arrow ? &arrow->gameObject() : nullptr);
+        // 0.6 s: the arrows' cool-down, and longer than the glide.
+        for (int i = 0; i < 18; ++i) {
+            session.Frames(1);
+            ++frames;
+        }
+        const engine::Engine::DrawCounts& after = session.engine().drawCounts();
+        drawn += after.full + after.partial - d0;
+        state.SetIterationTime((shellbench::MenuSession::ThreadCpuMs() - c0) / 1000.0);
+    }
+    state.counters["drawn_per_tap"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuArrowScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 BENCHMARK_MAIN();

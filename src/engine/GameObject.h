@@ -83,8 +83,9 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (T* t = GetComponent<T>()) return t;
-        for (auto* child : children()) {
-            if (!includeInactive && !child->activeInHierarchy()) continue;
+        // Only reads, so the children are walked in place, without a copy.
+        for (auto& child : children_) {
+            if (child->destroyed_ || (!includeInactive && !child->activeInHierarchy())) continue;
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -114,8 +115,12 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* child : children()) child->CollectInChildren<T>(out, includeInactive);
+        // Only reads: components and children are walked in place, without copies.
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& child : children_)
+            if (!child->destroyed_) child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

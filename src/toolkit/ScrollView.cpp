@@ -15,6 +15,7 @@ namespace toolkit {
 namespace {
 constexpr float kSpringStrength = 13.0f;
 constexpr float kStopSpeed = 0.05f;
+constexpr float kSpringRest = 1.0f;  // distance left at which a spring ends
 
 // Exponential damping of a velocity over `dt`; returns the distance moved.
 glm::vec2 SpringDampen(glm::vec2& velocity, float strength, float dt) {
@@ -91,9 +92,14 @@ bool ScrollView::shouldMoveVertically() {
 void ScrollView::MoveRelative(glm::vec2 d) {
     if (d == glm::vec2(0)) return;
     // The content moves with the object; the clip rectangle stays on screen.
+    const engine::Engine* e = engine::Engine::Current();
+    const bool kept = e && keptBounds_ && boundsAt_ == e->visualChanges();
     glm::vec3 pos = transform().localPosition();
     transform().SetLocalPosition(pos + glm::vec3(d, 0));
     if (Panel* p = panel()) p->SetClipOffset(p->clipOffset() - d);
+    // The content moved with this object: its bounds, in this object's own
+    // space, are what they were. What listeners do next is theirs to report.
+    if (kept) boundsAt_ = e->visualChanges();
     onMoved.Invoke();
 }
 
@@ -144,16 +150,16 @@ glm::vec4 ScrollView::Overhang() {
     // Anything that moves, sizes, adds or hides a widget is a visual change,
     // so an unchanged count means the same content in the same place.
     const engine::Engine* e = engine::Engine::Current();
-    const glm::vec2 spring = springing_ ? springLeft_ : glm::vec2(0);
-    if (e && overhang_.valid && overhang_.visualChanges == e->visualChanges() && overhang_.spring == spring)
-        return overhang_.value;
-    InvalidateBounds();  // items may have been added or laid out since
-    glm::vec4 b = bounds();
+    if (!e || !keptBounds_ || boundsAt_ != e->visualChanges()) {
+        InvalidateBounds();  // items may have been added or laid out since
+        bounds();
+        keptBounds_ = e != nullptr;
+        boundsAt_ = e ? e->visualChanges() : 0;
+    }
+    glm::vec4 b = bounds_;
     const glm::vec4 c = ClipRect();
-    b += glm::vec4(spring, spring);
-    const glm::vec4 value = glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
-    overhang_ = {e != nullptr, e ? e->visualChanges() : 0, spring, value};
-    return value;
+    if (springing_) b += glm::vec4(springLeft_, springLeft_);
+    return glm::max(glm::vec4(c.x - b.x, c.y - b.y, b.z - c.z, b.w - c.w), glm::vec4(0));
 }
 
 void ScrollView::Press(bool down) {
@@ -239,7 +245,9 @@ void ScrollView::Update() {
     if (springing_) {
         const float k = 1.0f - std::exp(-kSpringStrength * std::max(dt, 0.0f));
         glm::vec2 step = springLeft_ * k;
-        if (glm::length(springLeft_ - step) < 0.5f) step = springLeft_;
+        // The glide's tail, under a unit a frame, is not worth a frame each:
+        // the last unit is taken at once.
+        if (glm::length(springLeft_ - step) < kSpringRest) step = springLeft_;
         springLeft_ -= step;
         MoveRelative(step);
         if (springLeft_ == glm::vec2(0)) {

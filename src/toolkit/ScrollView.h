@@ -93,15 +93,10 @@ private:
     bool springing_ = false;
     glm::vec2 springLeft_{0};  // distance still to travel
 
-    // The last overhang, kept while the scene has not changed since (the
-    // arrows ask every frame).
-    struct KeptOverhang {
-        bool valid = false;
-        std::uint64_t visualChanges = 0;
-        glm::vec2 spring{0};
-        glm::vec4 value{0};
-    };
-    KeptOverhang overhang_;
+    // The engine's visual change count the content's bounds were measured
+    // at (valid while `keptBounds_`): the arrows ask every frame.
+    bool keptBounds_ = false;
+    std::uint64_t boundsAt_ = 0;
 };
 
 }  // namespace toolkit

@@ -21,6 +21,8 @@ void UICamera::Awake() { gameObject().GetOrAddComponent<engine::Camera>(); }
 
 void UICamera::OnEnable() {
     registration_.Enter(this);
+    // The root fits only enabled cameras; one enabled now may be stale.
+    if (UIRoot* root = UIRoot::Find(gameObject())) root->Fit(*this);
 }
 
 void UICamera::OnDisable() {

@@ -94,19 +94,28 @@ void UIRoot::SetBottomReserve(float units) {
 void UIRoot::UpdateScale() {
     float size = activeHeight() * 0.5f * transform().lossyScale().y;
     const float shift = cameraShift();
-    for (UICamera* c : gameObject().GetComponentsInChildren<UICamera>()) {
-        if (auto* cam = c->camera(); cam && cam->orthographicSize != size) {
-            cam->orthographicSize = size;
-            engine::Engine::NotifyVisualChange();
-        }
-        glm::vec3 at = c->transform().localPosition();
-        if (at.y != shift) {
-            at.y = shift;
-            c->transform().SetLocalPosition(at);
-            engine::Engine::NotifyVisualChange();
-        }
-    }
+    // Only enabled cameras draw, and they are registered: no search of the
+    // scene on every layout. A camera fits itself when it is enabled.
+    for (UICamera* c : UISystem::Get().cameras())
+        if (c->IsAlive() && c->gameObject().IsChildOf(&gameObject())) Fit(*c, size, shift);
     if (Letterbox* bars = letterbox_.Get()) bars->Fit(*this);
+}
+
+void UIRoot::Fit(UICamera& c) const {
+    Fit(c, activeHeight() * 0.5f * transform().lossyScale().y, cameraShift());
+}
+
+void UIRoot::Fit(UICamera& c, float size, float shift) const {
+    if (auto* cam = c.camera(); cam && cam->orthographicSize != size) {
+        cam->orthographicSize = size;
+        engine::Engine::NotifyVisualChange();
+    }
+    glm::vec3 at = c.transform().localPosition();
+    if (at.y != shift) {
+        at.y = shift;
+        c.transform().SetLocalPosition(at);
+        engine::Engine::NotifyVisualChange();
+    }
 }
 
 UIRoot* UIRoot::Create(engine::World& world, const std::string& name) {

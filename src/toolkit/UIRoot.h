@@ -65,6 +65,8 @@ public:
     void SetLetterbox(Letterbox* bars);
     // Sets the orthographic size of the UI cameras below (layout pass).
     void UpdateScale();
+    // Fits one camera below this root to it (a camera being enabled).
+    void Fit(UICamera& camera) const;
 
     // A UI root object named `name` with a UI camera child "Camera" and a
     // panel, the usual start of a UI tree built in code.
@@ -77,6 +79,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Fit(UICamera& camera, float size, float shift) const;
+
     UIRegistration registration_;
     engine::Handle<Letterbox> letterbox_;
 };
