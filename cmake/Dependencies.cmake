@@ -8,6 +8,8 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
 # Loudness of generated audio (assetgen) and of what the content check hears.
 pkg_check_modules(EBUR128 IMPORTED_TARGET libebur128)
+# The music is FLAC: assetgen encodes it, the engine reads its length.
+pkg_check_modules(FLAC IMPORTED_TARGET flac)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)

@@ -1,5 +1,6 @@
 #include "engine/Audio.h"
 
+#include <FLAC/metadata.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
@@ -18,8 +19,9 @@ namespace {
 constexpr int kFirstChannels = 16;
 
 // Without a device SDL_mixer decodes nothing, so the length is read from the
-// file itself: WAV through SDL, Ogg Vorbis through libvorbisfile.
-enum class Container { Wav, Ogg, Other };
+// file itself: WAV through SDL, Ogg Vorbis through libvorbisfile, FLAC from
+// its STREAMINFO block through libFLAC.
+enum class Container { Wav, Ogg, Flac, Other };
 
 Container Sniff(const std::filesystem::path& file) {
     char magic[4] = {};
@@ -27,6 +29,7 @@ Container Sniff(const std::filesystem::path& file) {
     in.read(magic, sizeof magic);
     if (in.gcount() == 4 && std::string_view(magic, 4) == "RIFF") return Container::Wav;
     if (in.gcount() == 4 && std::string_view(magic, 4) == "OggS") return Container::Ogg;
+    if (in.gcount() == 4 && std::string_view(magic, 4) == "fLaC") return Container::Flac;
     return Container::Other;
 }
 
@@ -60,6 +63,32 @@ std::optional<double> OggLength(const std::filesystem::path& file, std::string& 
         return std::nullopt;
     }
     return seconds;
+}
+
+std::optional<double> FlacLength(const std::filesystem::path& file, std::string& error) {
+    FLAC__StreamMetadata info;
+    if (!FLAC__metadata_get_streaminfo(file.c_str(), &info)) {
+        error = "not a FLAC stream (no STREAMINFO)";
+        return std::nullopt;
+    }
+    const auto& s = info.data.stream_info;
+    if (s.sample_rate == 0 || s.total_samples == 0) {
+        error = "no length in the stream";
+        return std::nullopt;
+    }
+    return static_cast<double>(s.total_samples) / s.sample_rate;
+}
+
+// The length written in a compressed file's header: known before anything
+// is decoded, so long clips can be streamed instead.
+std::optional<double> HeaderLength(const std::filesystem::path& file, std::string& error) {
+    switch (Sniff(file)) {
+        case Container::Ogg: return OggLength(file, error);
+        case Container::Flac: return FlacLength(file, error);
+        case Container::Wav:
+        case Container::Other: break;
+    }
+    return std::nullopt;
 }
 
 double ChunkLength(const Mix_Chunk* chunk) {
@@ -111,7 +140,7 @@ bool AudioDevice::Open(bool silent) {
         Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); running silent");
         return false;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails its own files
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);  // a missing decoder only fails its own files
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
         Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
         Mix_Quit();
@@ -181,19 +210,24 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
         Log::Error("audio: no clip at " + file.string());
         return nullptr;
     }
+    if (std::filesystem::file_size(file, ec) == 0) {
+        // Refused the same with or without a device (the mixer would refuse it).
+        Log::Error("audio: cannot decode " + file.string() + ": the file is empty");
+        return nullptr;
+    }
     Mix_Chunk* chunk = nullptr;
     Mix_Music* stream = nullptr;
     double length = 0.0;
     std::string ignored;
-    std::optional<double> oggSeconds;
-    if (!device.IsSilent() && Sniff(file) == Container::Ogg) oggSeconds = OggLength(file, ignored);
-    if (oggSeconds && *oggSeconds >= kStreamFromSeconds) {
+    std::optional<double> headerSeconds;
+    if (!device.IsSilent()) headerSeconds = HeaderLength(file, ignored);
+    if (headerSeconds && *headerSeconds >= kStreamFromSeconds) {
         stream = Mix_LoadMUS(file.c_str());
         if (!stream) {
             Log::Error("audio: cannot open " + file.string() + ": " + Mix_GetError());
             return nullptr;
         }
-        length = *oggSeconds;
+        length = *headerSeconds;
     } else if (!device.IsSilent()) {
         chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) {
@@ -207,6 +241,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
         switch (Sniff(file)) {
             case Container::Wav: seconds = WavLength(file, error); break;
             case Container::Ogg: seconds = OggLength(file, error); break;
+            case Container::Flac: seconds = FlacLength(file, error); break;
             case Container::Other:
                 Log::Warning("audio: length of " + file.string() + " is unknown without a sound device");
                 seconds = 0.0;

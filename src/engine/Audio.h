@@ -95,8 +95,8 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // Ogg Vorbis clips this long or longer (music) are streamed from the file
-    // rather than decoded whole: a 40 s loop decoded takes 7 MB.
+    // Ogg Vorbis and FLAC clips this long or longer (music) are streamed from
+    // the file rather than decoded whole: a 40 s loop decoded takes 7 MB.
     static constexpr double kStreamFromSeconds = 10.0;
 
     double Length() const { return length_; }  // seconds

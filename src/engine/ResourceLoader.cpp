@@ -67,7 +67,7 @@ std::optional<std::string> ResourceLoader::Normalize(std::string_view path) {
 const std::vector<std::string>& ResourceLoader::Extensions(Kind kind) {
     static const std::vector<std::string> text = {".txt", ".json", ".bytes", ".csv", ".xml", ".atlas", ".tpl", ""};
     static const std::vector<std::string> texture = {".png", ".jpg", ".jpeg", ".svg", ".bmp"};
-    static const std::vector<std::string> audio = {".ogg", ".wav", ".mp3"};
+    static const std::vector<std::string> audio = {".flac", ".ogg", ".wav", ".mp3"};
     switch (kind) {
         case Kind::Texture: return texture;
         case Kind::Audio: return audio;

@@ -1,4 +1,7 @@
-// Voices are short and audible, effects are audible, music loops cleanly.
+// Voices are short and audible, effects are audible, music loops cleanly
+// and is lossless FLAC the mixer streams without resampling.
+#include <FLAC/metadata.h>
+#include <FLAC/stream_decoder.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +105,68 @@ TEST(Audio, MusicLoopsWithoutAClickAtTheSeam) {
     }
   }
   EXPECT_TRUE(bad.empty()) << "music that clicks or is out of bounds:" << Listed(bad);
+}
+
+// Decodes the whole stream with libFLAC's MD5 check on: false when a frame
+// is broken or the samples differ from the MD5 in STREAMINFO.
+bool FlacDecodesToItsMd5(const fs::path& file) {
+  FLAC__StreamDecoder* decoder = FLAC__stream_decoder_new();
+  if (!decoder) return false;
+  FLAC__stream_decoder_set_md5_checking(decoder, true);
+  bool broken = false;
+  auto write = [](const FLAC__StreamDecoder*, const FLAC__Frame*, const FLAC__int32* const[], void*) {
+    return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE;
+  };
+  auto error = [](const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, void* data) {
+    *static_cast<bool*>(data) = true;
+  };
+  bool ok = FLAC__stream_decoder_init_file(decoder, file.c_str(), write, nullptr, error, &broken) ==
+                FLAC__STREAM_DECODER_INIT_STATUS_OK &&
+            FLAC__stream_decoder_process_until_end_of_stream(decoder);
+  ok = FLAC__stream_decoder_finish(decoder) && ok && !broken;  // finish compares the MD5
+  FLAC__stream_decoder_delete(decoder);
+  return ok;
+}
+
+// The music is streamed all the time the menu is open; FLAC costs the
+// sound thread far less to decode than Vorbis. STREAMINFO must be complete:
+// the app reads the length from it before it chooses to stream.
+TEST(Audio, MusicIsCompleteFlacAtTheMixersRateAndNoOlderFormatIsLeft) {
+  const auto& root = ResourceRoot::Get();
+  auto tracks = InCategory("music");
+  ASSERT_EQ(tracks.size(), 4u);
+  std::vector<std::string> bad;
+  for (const Entry* e : tracks) {
+    const fs::path file = root.Dir() / e->path;
+    if (file.extension() != ".flac") {
+      bad.push_back(e->path + ": the catalogue does not name a .flac file");
+      continue;
+    }
+    FLAC__StreamMetadata info;
+    if (!FLAC__metadata_get_streaminfo(file.c_str(), &info)) {
+      bad.push_back(e->path + ": no STREAMINFO");
+      continue;
+    }
+    const auto& si = info.data.stream_info;
+    if (si.sample_rate != 44100 || si.channels != 2 || si.bits_per_sample != 16)
+      bad.push_back(e->path + ": " + std::to_string(si.sample_rate) + " Hz, " + std::to_string(si.channels) +
+                    " channels, " + std::to_string(si.bits_per_sample) + " bits");
+    if (std::all_of(std::begin(si.md5sum), std::end(si.md5sum), [](FLAC__byte b) { return b == 0; }))
+      bad.push_back(e->path + ": no MD5 in STREAMINFO");
+    std::string why;
+    auto clip = DecodeAudio(file, &why);
+    if (!clip) bad.push_back(e->path + " " + why);
+    else if (si.total_samples != clip->samples.size() / 2)
+      bad.push_back(e->path + ": STREAMINFO says " + std::to_string(si.total_samples) + " frames, the mixer decodes " +
+                    std::to_string(clip->samples.size() / 2));
+    if (!FlacDecodesToItsMd5(file)) bad.push_back(e->path + ": does not decode to its MD5");
+    if (fs::file_size(file) > 2'000'000) bad.push_back(e->path + ": " + std::to_string(fs::file_size(file)) + " bytes");
+    for (const char* older : {".ogg", ".wav"}) {
+      fs::path stale = file;
+      if (fs::exists(stale.replace_extension(older))) bad.push_back(e->path + ": an older " + older + " lies beside it");
+    }
+  }
+  EXPECT_TRUE(bad.empty()) << "music that is not complete 44.1 kHz stereo FLAC:" << Listed(bad);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(Catalogue, EveryAssetDecodes) {
     std::string ext = file.extension().string();
     if (ext == ".png" || ext == ".jpg") {
       if (auto why = PictureProblem(file)) missing.push_back(id + " " + e.path + " " + *why);
-    } else if (ext == ".wav" || ext == ".ogg") {
+    } else if (ext == ".wav" || ext == ".ogg" || ext == ".flac") {
       std::string why;
       if (!DecodeAudio(file, &why)) missing.push_back(id + " " + e.path + " " + why);
     } else if (ext == ".txt" || ext == ".atlas") {

@@ -36,7 +36,7 @@ int RunProgram(std::vector<std::string> argv) {
 
 TEST(Generation, ASecondRunGivesTheSameBytes) {
   const std::string assetgen = ACORN_CONTENT_ASSETGEN, source = ACORN_CONTENT_SOURCE, art = ACORN_CONTENT_ART;
-  // One asset of every kind: music (Ogg), voice, number word, effect, note,
+  // One asset of every kind: music (FLAC), voice, number word, effect, note,
   // fruit sticker, manifest sprite, hand, link picture, QR code.
   const std::vector<std::string> sample = {
       "music/bgm_moon", "voice/cn/3", "number/se/yue/40+", "sound/right2", "sound/piano/5",

@@ -30,7 +30,7 @@ std::optional<std::string> Problem(const Ref& ref) {
       if (ext != ".png" && ext != ".jpg") return "is " + ext + ", not a picture";
       return PictureProblem(*file);
     case Kind::Audio: {
-      if (ext != ".wav" && ext != ".ogg") return "is " + ext + ", not audio";
+      if (ext != ".wav" && ext != ".ogg" && ext != ".flac") return "is " + ext + ", not audio";
       std::string why;
       if (!DecodeAudio(*file, &why)) return why;
       return std::nullopt;

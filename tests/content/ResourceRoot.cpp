@@ -31,7 +31,7 @@ void InitSdlOnce() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    Mix_Init(MIX_INIT_OGG);
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC);
     // Float samples keep the decoded clips exact enough to measure seams.
     if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) throw std::runtime_error(Mix_GetError());
   });

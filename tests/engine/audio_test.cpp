@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "support/AudioFiles.h"
@@ -32,6 +33,9 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         testsupport::WriteWav(wav, 0.5);
         testsupport::WriteOggVorbis(ogg, 0.5);
+        // FLAC at the mixer's own rate, as the music is: SDL_mixer 2.6 drops
+        // the last few hundred samples of a FLAC clip it has to resample.
+        testsupport::WriteFlac(flac, 0.5, 44100, 2);
         device.Open(GetParam() == Mode::Silent);
         log.Clear();
     }
@@ -46,11 +50,12 @@ protected:
     testsupport::TempDir dir{"acorn-audio"};
     std::filesystem::path wav = dir / "tone.wav";
     std::filesystem::path ogg = dir / "tone.ogg";
+    std::filesystem::path flac = dir / "tone.flac";
     AudioDevice device;
 };
 
 TEST_P(AudioTest, ClipsKnowTheirLengthWithOrWithoutADevice) {
-    for (const auto& file : {wav, ogg}) {
+    for (const auto& file : {wav, ogg, flac}) {
         SCOPED_TRACE(file.string());
         auto clip = AudioClip::Load(device, file);
         ASSERT_NE(clip, nullptr) << log.All();
@@ -149,36 +154,71 @@ TEST_P(AudioTest, AMissingOrBrokenFileGivesNothingAndOneLogLine) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
-// Music-length Ogg clips are streamed: one stream at a time, held by the
-// player that started it last, with the same play state as a decoded clip.
-TEST_P(AudioTest, LongOggClipsAreStreamedOneAtATime) {
-    const auto music = dir / "music.ogg";
-    testsupport::WriteOggVorbis(music, AudioClip::kStreamFromSeconds + 1.0);
-    auto clip = AudioClip::Load(device, music);
-    ASSERT_NE(clip, nullptr) << log.All();
-    EXPECT_NEAR(clip->Length(), AudioClip::kStreamFromSeconds + 1.0, 0.01);
-    EXPECT_EQ(clip->Streamed(), !device.IsSilent());
-    EXPECT_EQ(clip->Chunk(), nullptr);
-    EXPECT_FALSE(AudioClip::Load(device, ogg)->Streamed());  // short clips are decoded
+// A file that says it is FLAC but is not one is refused by name, whether or
+// not a device would decode it; nothing is left half loaded.
+TEST_P(AudioTest, ABrokenFlacFileIsRefusedWithALogLineNamingIt) {
+    std::string whole;
+    {
+        std::ifstream in(flac, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(whole.size(), 42u);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"junk.flac", "fLaCjunkjunkjunkjunkjunkjunkjunkjunkjunkjunkjunk"},
+        {"cut-in-header.flac", whole.substr(0, 30)},  // STREAMINFO is 34 bytes from byte 8
+        {"empty.flac", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        EXPECT_EQ(AudioClip::Load(device, dir / c.name), nullptr);
+        EXPECT_EQ(log.Problems(), 1u) << log.All();
+        EXPECT_NE(log.All().find("cannot decode " + (dir / c.name).string()), std::string::npos) << log.All();
+    }
+}
 
-    AudioPlayer first(device), second(device);
-    first.SetClip(clip);
-    first.SetLoop(true);
-    first.Play();
-    EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
-    second.SetClip(clip);
-    second.Play();  // takes the stream over; the first goes on silently
-    first.Update(0.5);
-    EXPECT_TRUE(first.IsPlaying());
-    first.Stop();  // must not halt the stream it no longer holds
-    EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
-    second.Pause();
-    EXPECT_EQ(Mix_PausedMusic() != 0, !device.IsSilent());
-    second.UnPause();
-    second.Update(clip->Length() + 0.1);
-    EXPECT_FALSE(second.IsPlaying());
-    EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_EQ(log.Problems(), 0u) << log.All();
+// Music-length Ogg and FLAC clips are streamed: one stream at a time, held
+// by the player that started it last, with the same play state as a decoded
+// clip.
+TEST_P(AudioTest, LongOggAndFlacClipsAreStreamedOneAtATime) {
+    for (const bool isFlac : {false, true}) {
+        SCOPED_TRACE(isFlac ? "FLAC" : "Ogg Vorbis");
+        const auto music = dir / (isFlac ? "music.flac" : "music.ogg");
+        if (isFlac) testsupport::WriteFlac(music, AudioClip::kStreamFromSeconds + 1.0, 44100, 2);
+        else testsupport::WriteOggVorbis(music, AudioClip::kStreamFromSeconds + 1.0);
+        auto clip = AudioClip::Load(device, music);
+        ASSERT_NE(clip, nullptr) << log.All();
+        EXPECT_NEAR(clip->Length(), AudioClip::kStreamFromSeconds + 1.0, 0.01);
+        EXPECT_EQ(clip->Streamed(), !device.IsSilent());
+        EXPECT_EQ(clip->Chunk(), nullptr);
+        auto shortClip = AudioClip::Load(device, isFlac ? flac : ogg);
+        ASSERT_NE(shortClip, nullptr) << log.All();
+        EXPECT_FALSE(shortClip->Streamed());  // short clips are decoded
+        EXPECT_EQ(shortClip->Chunk() != nullptr, !device.IsSilent());
+
+        AudioPlayer first(device), second(device);
+        first.SetClip(clip);
+        first.SetLoop(true);
+        first.Play();
+        EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
+        second.SetClip(clip);
+        second.Play();  // takes the stream over; the first goes on silently
+        first.Update(0.5);
+        EXPECT_TRUE(first.IsPlaying());
+        first.Stop();  // must not halt the stream it no longer holds
+        EXPECT_EQ(Mix_PlayingMusic() != 0, !device.IsSilent());
+        second.Pause();
+        EXPECT_EQ(Mix_PausedMusic() != 0, !device.IsSilent());
+        second.UnPause();
+        second.Update(clip->Length() + 0.1);
+        EXPECT_FALSE(second.IsPlaying());
+        EXPECT_FALSE(Mix_PlayingMusic());
+        EXPECT_EQ(log.Problems(), 0u) << log.All();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AudioTest, ::testing::Values(Mode::Silent, Mode::DummyDevice), ModeName);

@@ -31,6 +31,8 @@ protected:
         dir.Write("res/setup.txt", "debug=0");
         dir.Write("res/both.txt", "txt wins");
         dir.Write("res/both.json", "{}");
+        dir.Write("res/music/song.ogg", "OggS");
+        dir.Write("res/music/song.flac", "fLaC");
         dir.Write("res/table/fruit.json", "{\"apple\":1}");
         dir.Write("res/bom.txt", "\xEF\xBB\xBFhello");
         dir.Write("res/UI/Window.tpl", "window template");
@@ -77,6 +79,7 @@ TEST_F(ResourceLoaderTest, EachKindTriesItsExtensionsInOrder) {
         {"pics/star", Kind::Texture, "pics/star.svg"},
         {"pics/apple.png", Kind::Texture, nullptr},
         {"sound/tone", Kind::Audio, "sound/tone.wav"},
+        {"music/song", Kind::Audio, "music/song.flac"},  // an older Ogg of the same name loses
         {"sound/tone", Kind::Text, nullptr},
         {"table", Kind::Text, nullptr},  // a folder is not a file
     };

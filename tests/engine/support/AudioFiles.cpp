@@ -1,7 +1,9 @@
 #include "support/AudioFiles.h"
 
+#include <FLAC/stream_encoder.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -93,6 +95,29 @@ void WriteOggVorbis(const std::filesystem::path& file, double seconds, int rate,
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteFlac(const std::filesystem::path& file, double seconds, int rate, int channels) {
+    FLAC__StreamEncoder* encoder = FLAC__stream_encoder_new();
+    if (!encoder) throw std::runtime_error("FLAC encoder");
+    FLAC__stream_encoder_set_channels(encoder, static_cast<uint32_t>(channels));
+    FLAC__stream_encoder_set_bits_per_sample(encoder, 16);
+    FLAC__stream_encoder_set_sample_rate(encoder, static_cast<uint32_t>(rate));
+    bool ok = FLAC__stream_encoder_init_file(encoder, file.c_str(), nullptr, nullptr) ==
+              FLAC__STREAM_ENCODER_INIT_STATUS_OK;
+    const long frames = std::lround(seconds * rate);
+    std::vector<FLAC__int32> block;
+    for (long from = 0; ok && from < frames; from += 4096) {
+        const long count = std::min(4096L, frames - from);
+        block.clear();
+        for (long f = from; f < from + count; ++f) {
+            for (int c = 0; c < channels; ++c) block.push_back(static_cast<FLAC__int32>(Sample(f, rate) * 32767));
+        }
+        ok = FLAC__stream_encoder_process_interleaved(encoder, block.data(), static_cast<uint32_t>(count));
+    }
+    ok = FLAC__stream_encoder_finish(encoder) && ok;  // writes the length into STREAMINFO
+    FLAC__stream_encoder_delete(encoder);
+    if (!ok) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace testsupport

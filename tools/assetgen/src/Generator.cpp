@@ -17,7 +17,7 @@
 #include "art/Families.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
-#include "audio/OggEncoder.h"
+#include "audio/FlacEncoder.h"
 #include "audio/SpokenLines.h"
 #include "audio/Voices.h"
 #include "audio/WavFile.h"
@@ -183,6 +183,10 @@ void AddVoiceJobs(Context& ctx, JobPool& pool, const ordered_json& fruits, const
     AddVoiceJob(ctx, pool, line.file, line.assetId, CatalogueFile::Main, line.desc, line.text, line.lang, line.kind);
 }
 
+// The smallest files (5.8 MB for the four tracks, 5 % under level 5); decoding
+// costs the same at every level and encoding is a fraction of rendering.
+constexpr unsigned kMusicFlacLevel = 8;
+
 void AddSoundJobs(Context& ctx, JobPool& pool) {
   for (const auto& e : EffectList()) {
     pool.Add("sound/" + e.file, [&ctx, e] {
@@ -209,16 +213,15 @@ void AddSoundJobs(Context& ctx, JobPool& pool) {
   }
   for (const auto& t : MusicTracks()) {
     pool.Add("music/" + t.file, [&ctx, t] {
-      std::string rel = "music/" + t.file + ".ogg";
-      // The serial number is the asset id: fixed, so the bytes are too.
-      WriteAsset(ctx, rel, EncodeOgg(RenderMusic(t.assetId), static_cast<uint32_t>(t.assetId), 3));
+      std::string rel = "music/" + t.file + ".flac";
+      WriteAsset(ctx, rel, EncodeFlac16(RenderMusic(t.assetId), kMusicFlacLevel));
       ctx.catalogue.Add(CatalogueFile::Main, "music", {std::to_string(t.assetId), t.assetId, t.title, rel});
     });
   }
 }
 
 void CheckTools() {
-  for (const char* tool : {"espeak-ng", "oggenc"}) {
+  for (const char* tool : {"espeak-ng"}) {
     ProcessResult r;
     try {
       r = RunProcess({tool, "--version"});

@@ -5,6 +5,10 @@
 
 namespace assetgen {
 
+int16_t Sample16(float sample) {
+  return static_cast<int16_t>(std::lrint(std::clamp(sample, -1.f, 1.f) * 32767.f));
+}
+
 void FadeEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {
   const size_t frames = pcm.Frames();
   const size_t ch = static_cast<size_t>(pcm.channels);

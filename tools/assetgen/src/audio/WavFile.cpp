@@ -45,10 +45,7 @@ std::string EncodeWav16(const Pcm& pcm) {
   PutU16(s, 16);
   s += "data";
   PutU32(s, dataBytes);
-  for (float f : pcm.samples) {
-    float c = std::clamp(f, -1.f, 1.f);
-    PutU16(s, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.f))));
-  }
+  for (float f : pcm.samples) PutU16(s, static_cast<uint16_t>(Sample16(f)));
   return s;
 }
 

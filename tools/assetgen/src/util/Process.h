@@ -1,5 +1,5 @@
 #pragma once
-// Runs a helper program (espeak-ng, oggenc) directly, without a shell: the
+// Runs a helper program (espeak-ng) directly, without a shell: the
 // arguments go to the program as they are, so names with spaces or quotes
 // in a table can never change the command.
 #include <string>
