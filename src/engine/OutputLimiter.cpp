@@ -11,6 +11,7 @@ namespace {
 // short enough that a single loud moment does not dull what follows.
 constexpr double kHoldSeconds = 0.005;
 constexpr double kRecoverSeconds = 0.08;
+constexpr float kNearUnity = 0.9997f;  // -0.0026 dB
 
 }  // namespace
 
@@ -22,6 +23,17 @@ OutputLimiter::OutputLimiter(int rate, int channels, double ceilingDb)
 
 void OutputLimiter::Process(std::int16_t* samples, std::size_t sampleCount) {
     const std::size_t ch = static_cast<std::size_t>(channels_);
+    const std::size_t whole = sampleCount - sampleCount % ch;
+    if (gain_ == 1.0f && holdLeft_ == 0) {
+        // Most blocks are under the ceiling with nothing to recover from:
+        // one pass for the peak, and the samples go out as they are.
+        int peak = 0;
+        for (std::size_t i = 0; i < whole; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        if (static_cast<float>(peak) <= ceiling_) {
+            loudestOut_ = std::max(loudestOut_, peak);
+            return;
+        }
+    }
     for (std::size_t at = 0; at + ch <= sampleCount; at += ch) {
         int peak = 0;
         for (std::size_t c = 0; c < ch; ++c) peak = std::max(peak, std::abs(static_cast<int>(samples[at + c])));
@@ -29,6 +41,9 @@ void OutputLimiter::Process(std::int16_t* samples, std::size_t sampleCount) {
             --holdLeft_;
         } else {
             gain_ += (1.0f - gain_) * recover_;
+            // A float's step near 1 outgrows the easing's about 1e-4 short
+            // of unity, where the gain would stay for good: taken at once.
+            if (gain_ > kNearUnity) gain_ = 1.0f;
         }
         if (static_cast<float>(peak) * gain_ > ceiling_) {
             gain_ = ceiling_ / static_cast<float>(peak);

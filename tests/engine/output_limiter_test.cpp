@@ -65,4 +65,24 @@ TEST(OutputLimiter, TheGainComesBackAfterALoudMoment) {
     EXPECT_NEAR(Loudest(quiet, quiet.size() - 2 * kRate / 10), 0.4 * 32767, 40);
 }
 
+// Quiet blocks take a short way through; it must hand over to the limiting
+// one the moment a block is too loud, and be back once the gain is.
+TEST(OutputLimiter, AfterRecoveringQuietBlocksPassAsTheyAreAndLoudOnesAreStillCaught) {
+    engine::OutputLimiter limiter(kRate, 2, -1.0);
+    auto quiet = Sine(0.4, 0.2);
+    auto loud = Sine(3.0, 0.05);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto l = loud;
+        for (std::size_t at = 0; at < l.size(); at += 1024) limiter.Process(l.data() + at, std::min<std::size_t>(1024, l.size() - at));
+        EXPECT_LE(Loudest(l), kCeiling);
+        auto recover = Sine(0.4, 1.0);
+        limiter.Process(recover.data(), recover.size());
+        EXPECT_EQ(limiter.GainDb(), 0.0) << "back to unity exactly, not a float's step short";
+        auto q = quiet;
+        limiter.Process(q.data(), q.size());
+        EXPECT_EQ(q, quiet);
+    }
+}
+
 }  // namespace
