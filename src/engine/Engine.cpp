@@ -123,7 +123,16 @@ bool Engine::Start() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        // Nothing is typed into this app, but X's input method, opened by
+        // SDL's video start, parses the locale's compose table first (half a
+        // megabyte for a UTF-8 locale: 18 ms, a sixth of the way to the first
+        // frame). An empty one is named for that moment only, so that
+        // programs started later (a browser) keep the user's.
+        const bool ownCompose = !std::getenv("XCOMPOSEFILE");
+        if (ownCompose) setenv("XCOMPOSEFILE", "/dev/null", 0);
+        const int sdlInit = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        if (ownCompose) unsetenv("XCOMPOSEFILE");
+        if (sdlInit != 0) {
             Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         } else {
             sdlStarted_ = true;

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,31 @@ TEST(WindowSize, SizesPastTheLargestHeadlessScreenShrinkShapeKept) {
     EXPECT_EQ(png->w, 480);
     EXPECT_EQ(png->h, 4320);
     SDL_FreeSurface(png);
+}
+
+// The start names an empty compose table for X while SDL starts; what the
+// program starts later (a browser for a link) must see the user's own.
+TEST(WindowSize, TheComposeTableNamedForTheStartIsNotLeftToOtherPrograms) {
+    for (const char* users : {static_cast<const char*>(nullptr), "/home/someone/.XCompose"}) {
+        SCOPED_TRACE(users ? users : "(none)");
+        if (users) setenv("XCOMPOSEFILE", users, 1);
+        else unsetenv("XCOMPOSEFILE");
+        testsupport::TempDir data{"acorn-compose"};
+        engine::EngineOptions o;
+        o.headless = true;
+        o.virtualTime = true;
+        o.dataDir = data.path();
+        engine::Engine e(o);
+        ASSERT_TRUE(e.Start());
+        const char* now = std::getenv("XCOMPOSEFILE");
+        if (users) {
+            ASSERT_NE(now, nullptr);
+            EXPECT_STREQ(now, users);
+        } else {
+            EXPECT_EQ(now, nullptr);
+        }
+    }
+    unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace
