@@ -73,19 +73,24 @@ public:
         }
         if (display_) XCloseDisplay(display_);
     }
-    Picture Grab() {
+    // The picture on screen now, and when it was taken (before hashing it,
+    // which takes a while: the stamp is the grab's).
+    Picture Grab(double& at) {
         XShmGetImage(display_, root_, image_, 0, 0, AllPlanes);
+        at = Now();
         const auto* px = reinterpret_cast<const std::uint32_t*>(image_->data);
         const std::size_t n = static_cast<std::size_t>(image_->bytes_per_line / 4) * image_->height;
-        std::uint64_t h = 1469598103934665603ull;
+        // Four independent lanes: one multiply chain over a whole screen is
+        // the slowest part of a poll.
+        std::uint64_t h[4] = {1469598103934665603ull, 1099511628211ull, 7ull, 31ull};
         std::size_t lit = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint32_t p = px[i] & 0xFFFFFFu;
-            h = (h ^ p) * 1099511628211ull;
+            h[i & 3] = (h[i & 3] ^ p) * 1099511628211ull;
             // A level above 24 in any channel counts as lit.
             if ((p & 0xE0E0E0u) != 0) ++lit;
         }
-        return {h, lit * 100 < n};  // under 1 % lit: blank
+        return {h[0] ^ (h[1] << 1) ^ (h[2] << 2) ^ (h[3] << 3), lit * 100 < n};  // under 1 % lit: blank
     }
     void SavePpm(const char* file) {
         std::ofstream out(file, std::ios::binary);
@@ -160,8 +165,9 @@ int main(int argc, char** argv) {
     std::string pending;
     long rss = -1, threads = -1;
     for (;;) {
-        const Picture p = screen.Grab();
-        const double t = Now() - t0;
+        double grabbed = 0;
+        const Picture p = screen.Grab(grabbed);
+        const double t = grabbed - t0;
         if (pictures == 0 || p.hash != last) {
             ++pictures;
             last = p.hash;
