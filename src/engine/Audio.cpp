@@ -2,7 +2,6 @@
 
 #include <FLAC/metadata.h>
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -11,12 +10,16 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/MixerLibrary.h"
 #include "engine/OutputLimiter.h"
 
 namespace engine {
 namespace {
 
 constexpr int kFirstChannels = 16;
+
+// The mixer, once the device is open: every call below is made only then.
+const MixerLibrary& M() { return *MixerLibrary::Get(); }
 
 // Without a device SDL_mixer decodes nothing, so the length is read from the
 // file itself: WAV through SDL, Ogg Vorbis through libvorbisfile, FLAC from
@@ -95,7 +98,7 @@ double ChunkLength(const Mix_Chunk* chunk) {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0.0;
+    if (!M().QuerySpec(&frequency, &format, &channels)) return 0.0;
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
 }
@@ -140,25 +143,29 @@ bool AudioDevice::Open(bool silent) {
         Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); running silent");
         return false;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);  // a missing decoder only fails its own files
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
-        Log::Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
-        Mix_Quit();
+    if (!MixerLibrary::Get()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    M().Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);  // a missing decoder only fails its own files
+    if (M().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
+        Log::Warning(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); running silent");
+        M().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     open_ = true;
-    allocated_ = Mix_AllocateChannels(allocated_);
+    allocated_ = M().AllocateChannels(allocated_);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    M().QuerySpec(&frequency, &format, &channels);
     mixedFrames_.store(0);
     deepestLimitDb_.store(0.0f);
     if (format == AUDIO_S16SYS && channels > 0) {
         outputChannels_ = channels;
         // A tenth of a decibel of margin, so no rounding reaches the level promised.
         limiter_ = std::make_unique<OutputLimiter>(frequency, channels, kCeilingDb - 0.1);
-        Mix_SetPostMix(&AudioDevice::PostMix, this);
+        M().SetPostMix(&AudioDevice::PostMix, this);
     } else {
         Log::Warning("audio: the mixer's output format is not 16-bit; its peaks are not limited");
     }
@@ -170,13 +177,13 @@ bool AudioDevice::Open(bool silent) {
 
 void AudioDevice::Close() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_SetPostMix(nullptr, nullptr);  // under the mixer's lock: the hook is not running after this
+    M().HaltChannel(-1);
+    M().HaltMusic();
+    M().SetPostMix(nullptr, nullptr);  // under the mixer's lock: the hook is not running after this
     limiter_.reset();
     streamHolder_ = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
+    M().CloseAudio();
+    M().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
@@ -190,14 +197,14 @@ int AudioDevice::AcquireChannel() {
     const int channel = next_++;
     if (channel >= allocated_) {
         const int wanted = std::max({allocated_ * 2, channel + 1, kFirstChannels});
-        allocated_ = open_ ? Mix_AllocateChannels(wanted) : wanted;
+        allocated_ = open_ ? M().AllocateChannels(wanted) : wanted;
     }
     return channel;
 }
 
 void AudioDevice::ReleaseChannel(int channel) {
     if (channel < 0) return;
-    if (open_) Mix_HaltChannel(channel);
+    if (open_) M().HaltChannel(channel);
     free_.push_back(channel);
 }
 
@@ -222,16 +229,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
     std::optional<double> headerSeconds;
     if (!device.IsSilent()) headerSeconds = HeaderLength(file, ignored);
     if (headerSeconds && *headerSeconds >= kStreamFromSeconds) {
-        stream = Mix_LoadMUS(file.c_str());
+        stream = M().LoadMUS(file.c_str());
         if (!stream) {
-            Log::Error("audio: cannot open " + file.string() + ": " + Mix_GetError());
+            Log::Error("audio: cannot open " + file.string() + ": " + SDL_GetError());
             return nullptr;
         }
         length = *headerSeconds;
     } else if (!device.IsSilent()) {
-        chunk = Mix_LoadWAV(file.c_str());
+        chunk = M().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!chunk) {
-            Log::Error("audio: cannot decode " + file.string() + ": " + Mix_GetError());
+            Log::Error("audio: cannot decode " + file.string() + ": " + SDL_GetError());
             return nullptr;
         }
         length = ChunkLength(chunk);
@@ -262,8 +269,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
 AudioClip::~AudioClip() {
     // Mix_FreeChunk also halts any channel still playing it, Mix_FreeMusic
     // the stream.
-    if (chunk_) Mix_FreeChunk(chunk_);
-    if (stream_) Mix_FreeMusic(stream_);
+    if (chunk_) M().FreeChunk(chunk_);
+    if (stream_) M().FreeMusic(stream_);
 }
 
 // ---- AudioPlayer ----
@@ -282,17 +289,17 @@ bool AudioPlayer::Audible() const { return !device_.IsSilent() && clip_ && (clip
 bool AudioPlayer::Streaming() const { return Audible() && clip_->Streamed() && device_.HoldsStream(this); }
 
 void AudioPlayer::StartMixer() {
-    const bool ok = clip_->Streamed() ? Mix_PlayMusic(clip_->Stream(), loop_ ? -1 : 1) == 0
-                                      : Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0) >= 0;
+    const bool ok = clip_->Streamed() ? M().PlayMusic(clip_->Stream(), loop_ ? -1 : 1) == 0
+                                      : M().PlayChannelTimed(channel_, clip_->Chunk(), loop_ ? -1 : 0, -1) >= 0;
     // The clock still runs, so the game sees the same play state.
-    if (!ok) Log::Warning("audio: cannot play " + clip_->name + ": " + Mix_GetError());
+    if (!ok) Log::Warning("audio: cannot play " + clip_->name + ": " + SDL_GetError());
 }
 
 void AudioPlayer::ApplyVolume() {
     if (device_.IsSilent()) return;
     const int volume = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
-    Mix_Volume(channel_, volume);
-    if (Streaming()) Mix_VolumeMusic(volume);
+    M().Volume(channel_, volume);
+    if (Streaming()) M().VolumeMusic(volume);
 }
 
 void AudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -319,14 +326,14 @@ void AudioPlayer::FadeOut(double seconds) {
         return;
     }
     fadeEnd_ = time_ + seconds;
-    if (Audible() && !clip_->Streamed()) Mix_FadeOutChannel(channel_, static_cast<int>(seconds * 1000.0));
-    if (Streaming()) Mix_FadeOutMusic(static_cast<int>(seconds * 1000.0));
+    if (Audible() && !clip_->Streamed()) M().FadeOutChannel(channel_, static_cast<int>(seconds * 1000.0));
+    if (Streaming()) M().FadeOutMusic(static_cast<int>(seconds * 1000.0));
 }
 
 void AudioPlayer::Stop() {
     fadeEnd_ = -1.0;
-    if (playing_ && !device_.IsSilent()) Mix_HaltChannel(channel_);
-    if (Streaming()) Mix_HaltMusic();
+    if (playing_ && !device_.IsSilent()) M().HaltChannel(channel_);
+    if (Streaming()) M().HaltMusic();
     device_.ReleaseStream(this);
     playing_ = false;
     paused_ = false;
@@ -336,15 +343,15 @@ void AudioPlayer::Stop() {
 void AudioPlayer::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    if (!device_.IsSilent()) Mix_Pause(channel_);
-    if (Streaming()) Mix_PauseMusic();
+    if (!device_.IsSilent()) M().Pause(channel_);
+    if (Streaming()) M().PauseMusic();
 }
 
 void AudioPlayer::UnPause() {
     if (!playing_ || !paused_) return;
     paused_ = false;
-    if (!device_.IsSilent()) Mix_Resume(channel_);
-    if (Streaming()) Mix_ResumeMusic();
+    if (!device_.IsSilent()) M().Resume(channel_);
+    if (Streaming()) M().ResumeMusic();
 }
 
 void AudioPlayer::SetLoop(bool loop) { loop_ = loop; }
@@ -370,7 +377,7 @@ void AudioPlayer::Update(double dt) {
         time_ = std::fmod(time_, length);
     }
     if (clip_->Streamed() && !Streaming()) return;  // another player took the stream
-    if (Audible() && !(clip_->Streamed() ? Mix_PlayingMusic() : Mix_Playing(channel_))) {
+    if (Audible() && !(clip_->Streamed() ? M().PlayingMusic() : M().Playing(channel_))) {
         // The mixer ran out first: the loop was switched on mid-play, or the
         // channel was halted from outside.
         if (loop_) {
