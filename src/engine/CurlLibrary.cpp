@@ -5,17 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/DynamicSymbol.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
-
-template <class Fn>
-bool Resolve(void* lib, const char* name, Fn& fn, std::string& missing) {
-    fn = reinterpret_cast<Fn>(dlsym(lib, name));
-    if (!fn) missing += std::string(missing.empty() ? "" : ", ") + name;
-    return fn != nullptr;
-}
 
 constexpr const char* kLibrary = "libcurl.so.4";
 
@@ -29,23 +23,23 @@ std::unique_ptr<CurlLibrary> Open() {
     }
     auto c = std::make_unique<CurlLibrary>();
     std::string missing;
-    Resolve(lib, "curl_global_init", c->global_init, missing);
-    Resolve(lib, "curl_global_cleanup", c->global_cleanup, missing);
-    Resolve(lib, "curl_multi_init", c->multi_init, missing);
-    Resolve(lib, "curl_multi_cleanup", c->multi_cleanup, missing);
-    Resolve(lib, "curl_multi_add_handle", c->multi_add_handle, missing);
-    Resolve(lib, "curl_multi_remove_handle", c->multi_remove_handle, missing);
-    Resolve(lib, "curl_multi_perform", c->multi_perform, missing);
-    Resolve(lib, "curl_multi_info_read", c->multi_info_read, missing);
-    Resolve(lib, "curl_easy_init", c->easy_init, missing);
-    Resolve(lib, "curl_easy_cleanup", c->easy_cleanup, missing);
-    Resolve(lib, "curl_easy_setopt", c->easy_setopt, missing);
-    Resolve(lib, "curl_easy_getinfo", c->easy_getinfo, missing);
-    Resolve(lib, "curl_easy_strerror", c->easy_strerror, missing);
-    Resolve(lib, "curl_easy_escape", c->easy_escape, missing);
-    Resolve(lib, "curl_free", c->free, missing);
-    Resolve(lib, "curl_slist_append", c->slist_append, missing);
-    Resolve(lib, "curl_slist_free_all", c->slist_free_all, missing);
+    ResolveSymbol(lib, "curl_global_init", c->global_init, missing);
+    ResolveSymbol(lib, "curl_global_cleanup", c->global_cleanup, missing);
+    ResolveSymbol(lib, "curl_multi_init", c->multi_init, missing);
+    ResolveSymbol(lib, "curl_multi_cleanup", c->multi_cleanup, missing);
+    ResolveSymbol(lib, "curl_multi_add_handle", c->multi_add_handle, missing);
+    ResolveSymbol(lib, "curl_multi_remove_handle", c->multi_remove_handle, missing);
+    ResolveSymbol(lib, "curl_multi_perform", c->multi_perform, missing);
+    ResolveSymbol(lib, "curl_multi_info_read", c->multi_info_read, missing);
+    ResolveSymbol(lib, "curl_easy_init", c->easy_init, missing);
+    ResolveSymbol(lib, "curl_easy_cleanup", c->easy_cleanup, missing);
+    ResolveSymbol(lib, "curl_easy_setopt", c->easy_setopt, missing);
+    ResolveSymbol(lib, "curl_easy_getinfo", c->easy_getinfo, missing);
+    ResolveSymbol(lib, "curl_easy_strerror", c->easy_strerror, missing);
+    ResolveSymbol(lib, "curl_easy_escape", c->easy_escape, missing);
+    ResolveSymbol(lib, "curl_free", c->free, missing);
+    ResolveSymbol(lib, "curl_slist_append", c->slist_append, missing);
+    ResolveSymbol(lib, "curl_slist_free_all", c->slist_free_all, missing);
     if (!missing.empty()) {
         Log::Error("web: libcurl lacks " + missing + "; web requests fail until the app restarts");
         return nullptr;
