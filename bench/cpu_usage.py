@@ -95,6 +95,27 @@ def start_xvfb():
     return xp, ":" + number
 
 
+def baseline_share(env):
+    """Per cent of one core of the bare SDL program playing the menu's music
+    through SDL_mixer with the app's buffer, its window up at 30 frames a
+    second: the floor under the idle figure. None when it cannot run."""
+    bare = os.path.join(build, "bin", "bench_baseline_sdl")
+    music = os.path.join(build, "share", "acorn-playroom", "resources", "music", "bgm_farm.flac")
+    if not (os.path.exists(bare) and os.path.exists(music)):
+        return None
+    p = subprocess.Popen([bare, "--music", music, "--stay", str(settle + seconds + 2)],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    try:
+        time.sleep(settle + 0.3)
+        c0, t0 = cpu_seconds(p.pid), time.perf_counter()
+        time.sleep(seconds)
+        c1, t1 = cpu_seconds(p.pid), time.perf_counter()
+    finally:
+        p.kill()
+        p.wait()
+    return (c1 - c0) / (t1 - t0) * 100.0
+
+
 def main():
     print("== CPU on the menu, windowed under Xvfb: idle and scrolling (" + ", ".join(renderers) + ")")
     xp, display = start_xvfb()
@@ -105,6 +126,10 @@ def main():
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
+        floors = [baseline_share(env) for _ in range(runs)]
+        if None not in floors:
+            name = "  bare SDL program playing the menu music, idle (median)"
+            print(f"{name:<58} {statistics.median(floors):>9.2f} %   (runs: {', '.join('%.2f' % x for x in floors)})")
         for renderer in renderers:
             for kind in ("idle", "scrolling"):
                 # Interleaved with nothing else: one program at a time.
