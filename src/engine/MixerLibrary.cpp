@@ -57,8 +57,10 @@ std::unique_ptr<MixerLibrary> Load() {
 }  // namespace
 
 const MixerLibrary* MixerLibrary::Get() {
-    static const std::unique_ptr<MixerLibrary> library = Load();
-    return library.get();
+    // Never freed: clips held by static pools are freed at exit, after any
+    // static of ours could have gone, and still call into the mixer.
+    static const MixerLibrary* library = Load().release();
+    return library;
 }
 
 }  // namespace engine
