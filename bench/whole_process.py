@@ -110,8 +110,11 @@ def windowed(xvfb, watch, data):
                    f"<= 2 x bare SDL ({2 * tb * 1000:.0f} ms)", "ms", first <= 2 * tb)
             report(f"{label}: exec to the settled menu on screen (median)", settled * 1000, "<= 450 ms", "ms",
                    settled <= 0.45)
-            report(f"{label}: 'menu ready' line after that frame (median)", late * 1000, "0 to 40 ms", "ms",
-                   0 <= late <= 0.040)
+            # The watcher sees a picture up to one poll (a few ms) after it is
+            # shown, and reads the line when it comes: a line a poll early is
+            # still on time.
+            report(f"{label}: 'menu ready' line after that frame (median)", late * 1000, "-5 to 40 ms (one poll)",
+                   "ms", -0.005 <= late <= 0.040)
             report(f"{label}: resident memory on the menu (median)", med("rss_kb") / 1024, "(no target)", "MB", True)
             report(f"{label}: threads on the menu (median)", med("threads"), "(no target)", "", True)
             if name != "auto":  # auto draws with one of the two above

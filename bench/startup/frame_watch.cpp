@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
         char buf[4096];
         for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) {
             pending.append(buf, static_cast<std::size_t>(n));
-            if (lineAt < 0 && !wanted.empty() && pending.find(wanted) != std::string::npos) lineAt = t;
+            // Stamped when read: the grab above may be older than the line.
+            if (lineAt < 0 && !wanted.empty() && pending.find(wanted) != std::string::npos) lineAt = Now() - t0;
             if (pending.size() > 65536) pending.erase(0, pending.size() - wanted.size());
         }
         int status;
