@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+from xvfb_display import start_xvfb
+
 build = sys.argv[1]
 renderers = sys.argv[2:] or ["software", "gl"]
 app = os.path.join(build, "bin", "acorn-playroom")
@@ -77,24 +79,6 @@ def share(env, data, renderer, kind):
     return (c1 - c0) / (t1 - t0) * 100.0, (m1 - m0) / (t1 - t0) * 100.0
 
 
-def start_xvfb():
-    """An Xvfb on a free display (it names the one it took); None without Xvfb."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        return None, None
-    r, w = os.pipe()
-    xp = subprocess.Popen([xvfb, "-displayfd", str(w), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                          pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        xp.kill()
-        xp.wait()
-        return None, None
-    return xp, ":" + number
-
-
 def baseline_share(env):
     """Per cent of one core of the bare SDL program playing the menu's music
     through SDL_mixer with the app's buffer, its window up at 30 frames a
@@ -118,7 +102,7 @@ def baseline_share(env):
 
 def main():
     print("== CPU on the menu, windowed under Xvfb: idle and scrolling (" + ", ".join(renderers) + ")")
-    xp, display = start_xvfb()
+    xp, display = start_xvfb("1920x1080x24")
     if not xp:
         print("Xvfb not found: CPU figures skipped")
         return

@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+from xvfb_display import start_xvfb
+
 build = sys.argv[1]
 app = os.path.join(build, "bin", "acorn-playroom")
 baseline = os.path.join(build, "bin", "bench_baseline_sdl")
@@ -67,22 +69,10 @@ def renderer_flag():
     return "gl" if re.search(r"--renderer [^\n]*\bgl\b", usage) else "auto"
 
 
-def start_xvfb(xvfb):
-    """An Xvfb on a display number it picks itself (free by construction), once it is ready."""
-    r, w = os.pipe()
-    xp = subprocess.Popen([xvfb, "-displayfd", str(w), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(w,))
-    os.close(w)
-    with os.fdopen(r) as f:
-        number = f.readline().strip()
-    if not number:
-        xp.terminate()
+def windowed(watch, data):
+    xp, display = start_xvfb()
+    if not xp:
         raise SystemExit("Xvfb did not start")
-    return xp, ":" + number
-
-
-def windowed(xvfb, watch, data):
-    xp, display = start_xvfb(xvfb)
     try:
         # Both programs open the same (dummy) audio device: probing for a
         # sound card that a test machine lacks would only add noise.
@@ -153,7 +143,7 @@ try:
     xvfb = shutil.which("Xvfb")
     watch = os.path.join(build, "bin", "bench_frame_watch")
     if xvfb and os.path.exists(watch):
-        windowed(xvfb, watch, data)
+        windowed(watch, data)
     else:
         print("Xvfb or bench_frame_watch not found: windowed figures skipped")
 finally:
