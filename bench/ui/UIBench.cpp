@@ -234,19 +234,27 @@ void BM_WindowCyclePhases(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowCyclePhases)->Unit(benchmark::kMicrosecond);
 
+// A list from the bench's template under the UI root, each item showing
+// `text` of its data. False when the template is missing.
+template <class TextOf>
+bool OpenBenchList(CgListView& list, TextOf text) {
+    list.setURL("UI/Bench/list");
+    if (!list.display()) return false;
+    list.display()->SetParent(CgUIConfig::AllUI(), false);
+    list.OnItemInit = [](CgListItem* item) { item->AddUIComponent("txt", item->GetChild<toolkit::Label>("txt")); };
+    list.OnItemDisplay = [text](CgListItem* item, const std::any& data) {
+        if (auto* l = item->GetUIComponent<toolkit::Label>("txt")) l->SetText(text(data));
+    };
+    return true;
+}
+
 void BM_ListRefill100(benchmark::State& state) {
     BenchUI& ui = UI();
     CgListView list;
-    list.setURL("UI/Bench/list");
-    if (!list.display()) {
+    if (!OpenBenchList(list, [](const std::any& data) { return *std::any_cast<const std::string*>(data); })) {
         state.SkipWithError("list template missing");
         return;
     }
-    list.display()->SetParent(CgUIConfig::AllUI(), false);
-    list.OnItemInit = [](CgListItem* item) { item->AddUIComponent("txt", item->GetChild<toolkit::Label>("txt")); };
-    list.OnItemDisplay = [](CgListItem* item, const std::any& data) {
-        if (auto* l = item->GetUIComponent<toolkit::Label>("txt")) l->SetText(*std::any_cast<const std::string*>(data));
-    };
     std::vector<std::string> names;
     for (int k = 0; k < 100; ++k) names.push_back("第" + std::to_string(k) + "项");
     std::vector<const std::string*> records;
@@ -277,16 +285,10 @@ void BM_ListOpen(benchmark::State& state) {
     std::size_t bound = 0;
     for (auto _ : state) {
         CgListView list;
-        list.setURL("UI/Bench/list");
-        if (!list.display()) {
+        if (!OpenBenchList(list, [](const std::any& data) { return std::to_string(std::any_cast<int>(data)); })) {
             state.SkipWithError("list template missing");
             return;
         }
-        list.display()->SetParent(CgUIConfig::AllUI(), false);
-        list.OnItemInit = [](CgListItem* item) { item->AddUIComponent("txt", item->GetChild<toolkit::Label>("txt")); };
-        list.OnItemDisplay = [](CgListItem* item, const std::any& data) {
-            if (auto* l = item->GetUIComponent<toolkit::Label>("txt")) l->SetText(std::to_string(std::any_cast<int>(data)));
-        };
         list.SetData(data);
         bound = list.Items_go().size();
         state.PauseTiming();

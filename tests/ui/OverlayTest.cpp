@@ -158,6 +158,19 @@ class LoadingTest : public UITest {
 protected:
     void SetUp() override { uitest::InitUI(); }
     CgLoadingManager& loading() { return CgLoadingManager::inst(); }
+    // Tips repeat now and then: counts the times one is set, frame by frame.
+    int TipChangesOverTenAndAHalfSeconds(LoadingUI& ui) {
+        int changes = 0;
+        ui.Tip->SetText("");
+        for (int frame = 0; frame < 315; ++frame) {
+            RunFrames(1);
+            if (!ui.Tip->text().empty()) {
+                ++changes;
+                ui.Tip->SetText("");
+            }
+        }
+        return changes;
+    }
 };
 
 TEST_F(LoadingTest, TheScreenHidesShortlyAfterReaching100) {
@@ -203,17 +216,7 @@ TEST_F(LoadingTest, TheTipChangesEveryTwoSecondsWhileTheScreenIsUp) {
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->Tip->text().empty());
     EXPECT_TRUE(ui->Bg->mainTexture());  // the first picture of the series
-    // Tips repeat now and then: count the times one is set.
-    int changes = 0;
-    ui->Tip->SetText("");
-    for (int frame = 0; frame < 315; ++frame) {  // 10.5 s
-        RunFrames(1);
-        if (!ui->Tip->text().empty()) {
-            ++changes;
-            ui->Tip->SetText("");
-        }
-    }
-    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(TipChangesOverTenAndAHalfSeconds(*ui), 5);
     loading().HideLoadingUI();
     ui->Tip->SetText("");
     RunSeconds(4);
@@ -229,16 +232,7 @@ TEST_F(LoadingTest, ShowingTheScreenWhileItIsUpKeepsItsTipAndItsPace) {
     const std::string tip = ui->Tip->text();
     EXPECT_EQ(loading().ShowLoadingUI({}, true), ui);
     EXPECT_EQ(ui->Tip->text(), tip);
-    int changes = 0;
-    ui->Tip->SetText("");
-    for (int frame = 0; frame < 315; ++frame) {  // 10.5 s
-        RunFrames(1);
-        if (!ui->Tip->text().empty()) {
-            ++changes;
-            ui->Tip->SetText("");
-        }
-    }
-    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(TipChangesOverTenAndAHalfSeconds(*ui), 5);
 }
 
 TEST_F(LoadingTest, ABatchLoadReportsEachItemAndEndsAt100) {
