@@ -23,6 +23,7 @@
 #include "audio/WavFile.h"
 #include "catalogue/Catalogue.h"
 #include "picture/Fonts.h"
+#include "picture/LibrariesOpen.h"
 #include "util/Files.h"
 #include "util/JobPool.h"
 #include "util/Process.h"
@@ -254,15 +255,7 @@ int Generate(const GeneratorOptions& opt) {
     if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw std::runtime_error(IMG_GetError());
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    // Every way out of the run closes the fonts and the libraries.
-    struct LibrariesOpen {
-      ~LibrariesOpen() {
-        CloseFonts();
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-      }
-    } librariesOpen;
+    const LibrariesOpen librariesOpen;
 
     const ordered_json fruits = ReadJson(opt.sourceRoot / "table/fruit.txt");
     const ordered_json models = ReadJson(opt.sourceRoot / "LinkPoint/models.txt");

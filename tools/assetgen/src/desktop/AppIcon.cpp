@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "picture/Fonts.h"
+#include "picture/LibrariesOpen.h"
 #include "picture/Layers.h"
 #include "picture/Svg.h"
 #include "util/Files.h"
@@ -18,14 +19,7 @@ namespace assetgen {
 int MakeAppIcons(const std::filesystem::path& artDir, const std::filesystem::path& outDir, const std::string& name) {
   try {
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    struct LibrariesOpen {
-      ~LibrariesOpen() {
-        CloseFonts();
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-      }
-    } librariesOpen;
+    const LibrariesOpen librariesOpen;
     const auto desc = nlohmann::ordered_json::parse(ReadTextFile(artDir / "app_icon.json"));
     const int drawn = desc.at("size").get<int>();
     SvgLibrary svg(artDir);
