@@ -568,8 +568,8 @@ void Engine::PresentNow() {
 }
 
 void Engine::PaceFrame() {
-    // Rounded up: a frame that ended a fraction of a millisecond early would
-    // make every 0.1 s wait at 30 fps take four frames instead of three.
+    // Rounded up, so that the sleep ends on the clock's next grid point or
+    // just after it, never before.
     double wait = clock_.SecondsUntilNextFrame();
     if (wait > 0 && sdlStarted_ && wakeOnPress_ > 0) {
         WaitForPress(wait);

@@ -104,15 +104,16 @@ std::string LocalDateTime::ToString() const {
     return buf;
 }
 
-Clock::Clock(bool virtualTime) : virtual_(virtualTime) {
+Clock::Clock(bool virtualTime, double (*now)()) : virtual_(virtualTime), now_(now) {
     startReal_ = NowSeconds();
-    lastReal_ = startReal_;
+    gridAt_ = frameAt_ = startReal_;
     // A virtual run reads the system's date and time once, at its start, and
     // then lets it advance with game time: no wall-clock time leaks in later.
     if (virtual_) SetWallClock(SystemLocalNow());
 }
 
 double Clock::NowSeconds() const {
+    if (now_) return now_();
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
@@ -121,13 +122,11 @@ int Clock::BeginFrame() {
     ++frame_;
     if (frame_ == 1) {
         delta_ = 0;  // the first frame has no elapsed time
-        lastReal_ = NowSeconds();
+        gridAt_ = frameAt_ = NowSeconds();
     } else if (virtual_) {
         delta_ = held_ ? 0.0 : framePeriod();
     } else {
-        double now = NowSeconds();
-        delta_ = std::min(now - lastReal_, kMaxFrameDelta);
-        lastReal_ = now;
+        delta_ = RealDelta(NowSeconds());
     }
     realTime_ += delta_;
     scaledTime_ += delta_ * scale_;
@@ -141,6 +140,26 @@ int Clock::BeginFrame() {
     return steps;
 }
 
+double Clock::RealDelta(double now) {
+    double at = now;
+    if (targetFps_ > 0) {
+        // Sleeps end a little after the grid point they aimed at; a frame
+        // this close before one is on it.
+        constexpr double kOnPoint = 1e-4;
+        const double period = framePeriod();
+        const double periods = std::floor((now - gridAt_ + kOnPoint) / period);
+        if (periods >= 1) gridAt_ += periods * period;
+        // A frame woken before its grid point (by a press) stands where it
+        // started; the next one on the grid takes up the rest of the period.
+        if (gridAt_ > frameAt_) at = gridAt_;
+    } else {
+        gridAt_ = now;
+    }
+    const double delta = std::min(at - frameAt_, kMaxFrameDelta);
+    frameAt_ = at;
+    return delta;
+}
+
 void Clock::BeginFixedStep() {
     inFixed_ = true;
     fixedTime_ += kFixedStep;
@@ -150,8 +169,7 @@ void Clock::EndFixedStep() { inFixed_ = false; }
 
 double Clock::SecondsUntilNextFrame() const {
     if (virtual_ || targetFps_ <= 0) return 0;
-    double elapsed = NowSeconds() - lastReal_;
-    double wait = framePeriod() - elapsed;
+    const double wait = gridAt_ + framePeriod() - NowSeconds();
     return wait > 0 ? wait : 0;
 }
 

@@ -2,7 +2,11 @@
 // Game time. The engine owns one Clock; `Time` is the static face of it.
 // Fixed step 0.02 s by an accumulator over scaled time; time scale 0 stops
 // fixed steps and scaled waits. With a virtual clock every frame advances
-// exactly one frame period and nothing sleeps.
+// exactly one frame period and nothing sleeps. A real clock with a frame-rate
+// cap keeps its frames on a grid of whole frame periods: a frame stands at
+// the grid point it started on, so frames on time advance exactly one period,
+// lateness does not add up, and a frame that ran long costs the frames after
+// it no time.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +40,9 @@ public:
     static constexpr double kFixedStep = 0.02;
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
 
-    explicit Clock(bool virtualTime);
+    // `now` reads a monotonic clock in seconds (a test's own, or by default
+    // the steady clock).
+    explicit Clock(bool virtualTime, double (*now)() = nullptr);
 
     // Starts a frame: measures (or, virtually, assumes) the elapsed time and
     // returns how many fixed steps to run before the frame's Update.
@@ -89,10 +95,14 @@ public:
 private:
     double NowSeconds() const;
     static LocalDateTime SystemLocalNow();
+    // The frame's step on the real clock, moving the grid along.
+    double RealDelta(double now);
 
     bool virtual_;
+    double (*now_)() = nullptr;
     double startReal_ = 0;
-    double lastReal_ = 0;
+    double gridAt_ = 0;   // the grid point the last frame started on or after
+    double frameAt_ = 0;  // where the last frame stands: its grid point, or off the grid when it started early
     double delta_ = 0;
     double realTime_ = 0;
     double scaledTime_ = 0;

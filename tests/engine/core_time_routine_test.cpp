@@ -74,6 +74,63 @@ TEST(VirtualClock, TheTimeOfDayAdvancesOnlyWithGameTime) {
     EXPECT_EQ(clock.RealtimeMilliseconds(), 1000);
 }
 
+// A real clock keeps its frames on a grid of frame periods: what a frame
+// reads is the grid point it started on, so late wake-ups do not add up, a
+// frame that ran long costs no later frame, a 0.1 s wait at 30 fps takes
+// three frames, and a frame woken early by a press reads its own moment.
+double g_fakeNow = 0;
+double FakeNow() { return g_fakeNow; }
+
+TEST(RealClock, FramesStandOnTheGridOfFramePeriods) {
+    struct Row {
+        const char* name;
+        int fps;
+        std::vector<double> startsMs;   // when each frame begins
+        std::vector<double> timesMs;    // the unscaled time each frame reads
+        double waitAfterLastMs;         // sleep asked for right after the last frame began
+    };
+    const double p = 1000.0 / 30;
+    const Row rows[] = {
+        {"woken late each time", 30, {0, 33.9, 67.1, 100.2, 134.0}, {0, p, 2 * p, 3 * p, 4 * p}, 5 * p - 134.0},
+        {"a long frame, then one on time", 30, {0, 83.0, 100.1}, {0, 2 * p, 3 * p}, 4 * p - 100.1},
+        {"a long frame asks for the next grid point", 30, {0, 83.0}, {0, 2 * p}, 3 * p - 83.0},
+        {"woken early by a press", 30, {0, 33.4, 50.0, 66.8}, {0, p, 50.0, 2 * p}, 3 * p - 66.8},
+        {"a stall counts a third of a second", 30, {0, 1000.0, 1033.5}, {0, 1000.0 / 3, 1000.0 / 3 + p}, 32 * p - 1033.5},
+        {"uncapped: the time as it is", 0, {0, 5.0, 12.5}, {0, 5.0, 12.5}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_fakeNow = 50.0;  // any start
+        engine::Clock clock(false, &FakeNow);
+        clock.SetTargetFrameRate(row.fps);
+        for (std::size_t i = 0; i < row.startsMs.size(); ++i) {
+            g_fakeNow = 50.0 + row.startsMs[i] / 1000.0;
+            clock.BeginFrame();
+            EXPECT_NEAR(clock.unscaledTime() * 1000.0, row.timesMs[i], 1e-6) << "frame " << i + 1;
+        }
+        EXPECT_NEAR(clock.SecondsUntilNextFrame() * 1000.0, row.waitAfterLastMs, 1e-6);
+    }
+}
+
+TEST(RealClock, ATenthOfASecondAtThirtyFramesASecondTakesThreeFramesHoweverLateTheyWake) {
+    for (double lateMs : {0.0, 0.4, 1.7, 6.0}) {
+        SCOPED_TRACE(lateMs);
+        g_fakeNow = 7.0;
+        engine::Clock clock(false, &FakeNow);
+        clock.SetTargetFrameRate(30);
+        clock.BeginFrame();
+        const double until = clock.time() + 0.1f;  // as a routine's wait counts it
+        int frames = 0;
+        while (clock.time() + 1e-6 < until) {
+            // The first frames of a run wake on time, the later ones late.
+            g_fakeNow += clock.SecondsUntilNextFrame() + (frames ? lateMs : 0.0) / 1000.0;
+            clock.BeginFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 3);
+    }
+}
+
 // The boot clock: a virtual run has none until it is set, and then it moves
 // with game time only; a real clock reads the machine's.
 TEST(BootClock, IsSetByHandInAVirtualRunAndAdvancesWithGameTime) {
