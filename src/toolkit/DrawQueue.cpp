@@ -219,7 +219,7 @@ void DrawQueue::Issue(SDL_Renderer* renderer, const Command& c, SDL_Texture* tex
 
 bool DrawQueue::CanBlit(const Command& c) const {
     if (!target_) return false;
-    if (c.kind == Kind::Fill) return c.blend == SDL_BLENDMODE_NONE;
+    if (c.kind == Kind::Fill) return c.blend == SDL_BLENDMODE_NONE || c.blend == SDL_BLENDMODE_BLEND;
     // Tinted, stretched or mirrored copies stay with the renderer; the UI
     // draws prepared copies instead of those, so they are rare.
     const SDL_Color& m = c.color;
@@ -230,7 +230,10 @@ bool DrawQueue::CanBlit(const Command& c) const {
 void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
     SDL_Rect dst = part ? *part : c.dst;
     if (c.kind == Kind::Fill) {
-        FillRows(target_, dst, SDL_MapRGBA(target_->format, c.color.r, c.color.g, c.color.b, c.color.a));
+        if (c.blend == SDL_BLENDMODE_BLEND && c.color.a < 255)
+            BlendFill(dst, c.color);
+        else
+            FillRows(target_, dst, SDL_MapRGBA(target_->format, c.color.r, c.color.g, c.color.b, c.color.a));
         return;
     }
     SDL_Rect src = c.src;
@@ -244,6 +247,30 @@ void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
     // An opaque image's copy is in the target's format; any other blends.
     if (c.image->Opaque() && CopyRows(source, src, target_, dst)) return;
     SDL_BlitSurface(source, &src, target_, &dst);  // clips `dst` in place
+}
+
+void DrawQueue::BlendFill(const SDL_Rect& dst, SDL_Color color) {
+    if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    const Uint32 format = target_->format->format;
+    if (!solid_ || solid_->format->format != format || solid_->w < dst.w || solid_->h < dst.h) {
+        const int w = std::max(dst.w, solid_ && solid_->format->format == format ? solid_->w : 0);
+        const int h = std::max(dst.h, solid_ && solid_->format->format == format ? solid_->h : 0);
+        solid_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+        solidFilled_ = {0, 0, 0, 0};
+        if (!solid_) return;
+        SDL_SetSurfaceBlendMode(solid_.get(), SDL_BLENDMODE_BLEND);
+    }
+    const Uint32 pixel = SDL_MapRGB(solid_->format, color.r, color.g, color.b);
+    if (pixel != solidColor_ || solidFilled_.w < dst.w || solidFilled_.h < dst.h) {
+        solidFilled_ = {0, 0, pixel == solidColor_ ? std::max(dst.w, solidFilled_.w) : dst.w,
+                        pixel == solidColor_ ? std::max(dst.h, solidFilled_.h) : dst.h};
+        SDL_FillRect(solid_.get(), &solidFilled_, pixel);
+        solidColor_ = pixel;
+    }
+    SDL_SetSurfaceAlphaMod(solid_.get(), color.a);
+    SDL_Rect src{0, 0, dst.w, dst.h};
+    SDL_Rect to = dst;
+    SDL_BlitSurface(solid_.get(), &src, target_, &to);  // clips `to` in place
 }
 
 void DrawQueue::Occlude() {

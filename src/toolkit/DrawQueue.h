@@ -22,9 +22,9 @@ struct DrawStats;
 class DrawQueue {
 public:
     // The surface SDL's software renderer draws into, or nullptr. With one,
-    // plain copies and opaque fills are blitted onto it directly (run-length
-    // coded images: see engine::Texture::BlendSource), skipping the
-    // renderer's per-call and per-pixel costs; the rest goes through the
+    // plain copies and opaque or blended fills are blitted onto it directly
+    // (run-length coded images: see engine::Texture::BlendSource), skipping
+    // the renderer's per-call and per-pixel costs; the rest goes through the
     // renderer, in the same order.
     void SetSoftwareTarget(SDL_Surface* target) { target_ = target; }
     bool blitsDirectly() const { return target_ != nullptr; }
@@ -101,6 +101,9 @@ private:
     // Straight onto target_, when the command allows it.
     bool CanBlit(const Command& c) const;
     void Blit(const Command& c, const SDL_Rect* part);
+    // A see-through fill, as a blit of one colour at the fill's alpha: SDL's
+    // surface-alpha blend is several times faster than its blended fill.
+    void BlendFill(const SDL_Rect& dst, SDL_Color color);
     // SDL's texture of a copy for the renderer (nullptr: it refused).
     SDL_Texture* TextureOf(SDL_Renderer* renderer, const Command& c) const;
 
@@ -111,6 +114,14 @@ private:
     std::vector<SDL_Rect> occluders_;  // opaque areas drawn later than the command at hand
     std::vector<SDL_Rect> scratch_;
     SDL_Surface* target_ = nullptr;
+    // The colour of see-through fills, in the target's format: the top-left
+    // `solidFilled_` of it holds `solidColor_`.
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, SurfaceFree> solid_;
+    Uint32 solidColor_ = 0;
+    SDL_Rect solidFilled_{0, 0, 0, 0};
     bool occluded_ = false;
     std::vector<Mark> last_;  // the frame compared last
     bool haveLast_ = false;

@@ -151,6 +151,9 @@ void QueueScene(toolkit::DrawQueue& q, const std::vector<std::shared_ptr<engine:
     q.Copy(images[1], {0, 0, 60, 40}, {20, 60, 60, 40}, SDL_BLENDMODE_BLEND,
            {255, 200, 100, 180});                                                          // tinted: renderer
     q.Fill({0, 90, 160, 20}, {0, 0, 255, 100}, SDL_BLENDMODE_BLEND);                       // see-through fill
+    q.Fill({100, 60, 30, 20}, {20, 200, 20, 120}, SDL_BLENDMODE_BLEND);                    // smaller, another colour
+    q.Fill({10, 40, 120, 30}, {200, 200, 20, 60}, SDL_BLENDMODE_BLEND);                    // larger, another colour
+    q.Fill({90, 70, 60, 45}, {200, 200, 20, 200}, SDL_BLENDMODE_BLEND);                    // same colour, taller
     q.SetClip({30, 20, 50, 40});
     q.Copy(images[1], {0, 0, 60, 40}, {25, 25, 60, 40}, SDL_BLENDMODE_BLEND, white);       // clipped
     q.SetClip({0, 0, 160, 120});
