@@ -453,12 +453,25 @@ Damage Engine::Draw(SDL_Renderer* r, bool mayDrawPart) {
     damage.Merge(w, h);
     // Nothing changed: the passes still hear of it (no regions), to drop what they prepared.
     const std::vector<SDL_Rect>* regions = damage.all() ? nullptr : &damage.rects();
+    // Black under whatever the first pass leaves uncovered.
+    std::function<bool(const SDL_Rect&)> firstCovers;
+    bool seenFirst = false;
+    drawPasses_.ForEachWhile([&seenFirst] { return !seenFirst; },
+                             [&](const OrderedDrawPass& p) {
+                                 seenFirst = true;
+                                 firstCovers = p.tracked.covers;
+                             });
+    auto covered = [&firstCovers](const SDL_Rect& area) { return firstCovers && firstCovers(area); };
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     if (!regions) {
-        SDL_RenderClear(r);
+        if (!covered({0, 0, w, h})) SDL_RenderClear(r);
     } else if (!regions->empty()) {
+        clearRegions_.clear();
+        for (const SDL_Rect& area : *regions)
+            if (!covered(area)) clearRegions_.push_back(area);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRects(r, regions->data(), static_cast<int>(regions->size()));
+        if (!clearRegions_.empty())
+            SDL_RenderFillRects(r, clearRegions_.data(), static_cast<int>(clearRegions_.size()));
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     }
     drawPasses_.ForEach([r, regions](const OrderedDrawPass& p) {

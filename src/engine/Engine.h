@@ -143,9 +143,13 @@ public:
     // last frame it drew into that renderer; then `draw` paints it, inside
     // the regions given only (nullptr: everywhere). While every pass is one
     // of these, a software window redraws and presents only the damage.
+    // `covers`, when given, tells after `prepare` whether `draw` will paint
+    // every pixel of a rectangle opaquely: the first pass's covered regions
+    // are not cleared to black first.
     struct TrackedDrawPass {
         std::function<void(SDL_Renderer*, Damage&)> prepare;
         std::function<void(SDL_Renderer*, const std::vector<SDL_Rect>* regions)> draw;
+        std::function<bool(const SDL_Rect&)> covers;
     };
     int AddTrackedDrawPass(int order, TrackedDrawPass pass);
     void RemoveDrawPass(int id);
@@ -266,6 +270,7 @@ private:
     // Every list follows DispatchList's rule: a hook, pass or listener removed
     // during a pass is not called again, one added first runs next time.
     DispatchList<OrderedDrawPass> drawPasses_;
+    std::vector<SDL_Rect> clearRegions_;  // the damage the first pass leaves uncovered
     bool drawOrderDirty_ = false;
     DispatchList<Hook> hooks_;
     DispatchList<std::function<void(const SDL_Event&)>> eventListeners_;

@@ -273,6 +273,32 @@ void DrawQueue::BlendFill(const SDL_Rect& dst, SDL_Color color) {
     SDL_BlitSurface(solid_.get(), &src, target_, &to);  // clips `to` in place
 }
 
+bool DrawQueue::Covers(const SDL_Rect& area) {
+    Occlude();
+    // What is left of `area` once every opaque area is taken away.
+    std::vector<SDL_Rect> left(1, area), next;
+    for (const SDL_Rect& o : occluders_) {
+        next.clear();
+        for (const SDL_Rect& p : left) {
+            SDL_Rect x;
+            if (!SDL_IntersectRect(&p, &o, &x)) {
+                next.push_back(p);
+                continue;
+            }
+            const SDL_Rect rest[4] = {{p.x, p.y, p.w, x.y - p.y},
+                                      {p.x, x.y + x.h, p.w, p.y + p.h - (x.y + x.h)},
+                                      {p.x, x.y, x.x - p.x, x.h},
+                                      {x.x + x.w, x.y, p.x + p.w - (x.x + x.w), x.h}};
+            for (const SDL_Rect& r : rest)
+                if (Area(r) > 0) next.push_back(r);
+        }
+        left.swap(next);
+        if (left.empty()) return true;
+        if (left.size() > kMaxParts) return false;
+    }
+    return Area(area) == 0;
+}
+
 void DrawQueue::Occlude() {
     if (occluded_) return;
     occluded_ = true;

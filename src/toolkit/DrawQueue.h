@@ -56,6 +56,9 @@ public:
     // inside them (each draw clipped to each region it meets): the pixels
     // there come out as a full drawing would make them.
     void Flush(SDL_Renderer* renderer, DrawStats* stats, const std::vector<SDL_Rect>* regions = nullptr);
+    // Whether what is queued replaces every pixel of `area` (false when
+    // unsure): nothing under it shows.
+    bool Covers(const SDL_Rect& area);
     bool empty() const { return commands_.empty(); }
 
 private:

@@ -57,7 +57,8 @@ void UISystem::Attach() {
     engine_ = e;
     drawPass_ = e->AddTrackedDrawPass(
         kDrawPassOrder, {[this](SDL_Renderer* r, engine::Damage& damage) { Prepare(r, damage); },
-                         [this](SDL_Renderer* r, const std::vector<SDL_Rect>* regions) { Paint(r, regions); }});
+                         [this](SDL_Renderer* r, const std::vector<SDL_Rect>* regions) { Paint(r, regions); },
+                         [this](const SDL_Rect& area) { return prepared_ && queue_->Covers(area); }});
     eventHook_ = e->AddFrameHook(engine::FramePhase::AfterEvents, [this] { events_->Process(); });
     layoutHook_ = e->AddFrameHook(engine::FramePhase::AfterUpdate, [this] {
         if (engine_ && engine_->redrawPending()) Layout();

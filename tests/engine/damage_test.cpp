@@ -1,11 +1,14 @@
 // The damage of a frame merged into regions to redraw: every changed pixel
 // stays covered, regions never overlap (a blended draw painted twice would
-// come out stronger), few of them, and the whole screen when most of it.
+// come out stronger), few of them, and the whole screen when most of it;
+// and what of the damage is cleared before the passes draw.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/Damage.h"
+#include "engine/Engine.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -67,6 +70,46 @@ TEST(Damage, AllStaysAll) {
     EXPECT_TRUE(d.all());
     EXPECT_FALSE(d.empty());
     EXPECT_TRUE(d.rects().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The screen is cleared to black before the passes draw, except where the
+// lowest pass says it paints every pixel itself.
+TEST(DamagedRegions, AreClearedFirstUnlessTheLowestPassCoversThem) {
+    for (bool covers : {true, false}) {
+        SCOPED_TRACE(covers ? "covered" : "not covered");
+        testsupport::TestEngine te({.sdl = true});
+        engine::Engine& e = te.engine();
+        e.SetDrawsOffscreenFrames(true);
+        int frame = 1;
+        const SDL_Rect spot{10, 10, 40, 30};
+        e.AddTrackedDrawPass(0, {[&](SDL_Renderer*, engine::Damage& damage) {
+                                     if (frame == 2) damage.Add(spot);
+                                 },
+                                 [&](SDL_Renderer* r, const std::vector<SDL_Rect>*) {
+                                     if (frame != 1) return;  // red once, then nothing
+                                     SDL_SetRenderDrawColor(r, 200, 30, 30, 255);
+                                     SDL_RenderFillRect(r, nullptr);
+                                 },
+                                 [&](const SDL_Rect&) { return covers; }});
+        te.RunFrames(1);
+        frame = 2;
+        engine::Engine::NotifyVisualChange();
+        te.RunFrames(1);
+        ASSERT_EQ(e.drawCounts().partial, 1u);
+        SDL_Surface* s = e.softwareTarget();
+        ASSERT_NE(s, nullptr);
+        auto red = [s](int x, int y) {
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
+            return r;
+        };
+        EXPECT_EQ(red(20, 20), covers ? 200 : 0) << "inside the damage";
+        EXPECT_EQ(red(100, 100), 200) << "outside it";
+    }
 }
 
 }  // namespace

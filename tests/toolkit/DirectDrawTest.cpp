@@ -217,6 +217,35 @@ TEST(DirectDraw, AScreenSizedCoverStillHidesWhenManySmallOpaqueDrawsFollow) {
     SDL_DestroyRenderer(r);
 }
 
+// What the queue says it paints over completely: only what opaque draws
+// replace, within their clips, seams between them included.
+TEST(DirectDraw, CoversOnlyWhatOpaqueDrawsReplace) {
+    toolkit::DrawQueue q;
+    const SDL_Color white{255, 255, 255, 255};
+    q.SetClip({0, 0, 320, 240});
+    q.Fill({0, 0, 100, 60}, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+    q.Copy(Solid(100, 60, false), {0, 0, 100, 60}, {100, 0, 100, 60}, SDL_BLENDMODE_NONE, white);
+    q.Fill({0, 60, 200, 30}, {200, 20, 20, 200}, SDL_BLENDMODE_BLEND);
+    q.Copy(Rimmed(60, 40, 1, 2, 3), {0, 0, 60, 40}, {0, 90, 60, 40}, SDL_BLENDMODE_BLEND, white);
+    q.SetClip({120, 100, 80, 60});
+    q.Fill({100, 90, 120, 80}, {0, 90, 0, 255}, SDL_BLENDMODE_NONE);
+    const struct {
+        const char* what;
+        SDL_Rect area;
+        bool covered;
+    } cases[] = {
+        {"two opaque draws side by side", {0, 0, 200, 60}, true},
+        {"inside one", {10, 10, 20, 20}, true},
+        {"across their seam", {90, 0, 20, 60}, true},
+        {"reaching into a see-through fill", {0, 50, 50, 20}, false},
+        {"a see-through image", {0, 90, 60, 40}, false},
+        {"a fill within its clip", {120, 100, 80, 60}, true},
+        {"past that clip", {110, 100, 90, 60}, false},
+        {"where nothing is drawn", {250, 200, 20, 20}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(q.Covers(c.area), c.covered) << c.what;
+}
+
 TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     EXPECT_TRUE(Solid(8, 8, true)->Opaque());
     EXPECT_EQ(Solid(8, 6, true)->RowColours().size(), 6u);
