@@ -357,7 +357,10 @@ void AudioPlayer::UnPause() {
 void AudioPlayer::SetLoop(bool loop) { loop_ = loop; }
 
 void AudioPlayer::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    // Set every frame by some callers; the mixer's lock is taken only for a change.
+    if (clamped == volume_) return;
+    volume_ = clamped;
     ApplyVolume();
 }
 
