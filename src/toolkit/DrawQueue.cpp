@@ -275,8 +275,11 @@ void DrawQueue::BlendFill(const SDL_Rect& dst, SDL_Color color) {
 
 bool DrawQueue::Covers(const SDL_Rect& area) {
     Occlude();
-    // What is left of `area` once every opaque area is taken away.
-    std::vector<SDL_Rect> left(1, area), next;
+    // What is left of `area` once every opaque area is taken away (asked
+    // for each damaged region of each frame: the lists are kept).
+    std::vector<SDL_Rect>& left = coverLeft_;
+    std::vector<SDL_Rect>& next = coverNext_;
+    left.assign(1, area);
     for (const SDL_Rect& o : occluders_) {
         next.clear();
         for (const SDL_Rect& p : left) {

@@ -116,6 +116,7 @@ private:
     std::vector<SDL_Rect> parts_;      // visible parts of commands, see Command
     std::vector<SDL_Rect> occluders_;  // opaque areas drawn later than the command at hand
     std::vector<SDL_Rect> scratch_;
+    std::vector<SDL_Rect> coverLeft_, coverNext_;  // Covers' pieces
     SDL_Surface* target_ = nullptr;
     // The colour of see-through fills, in the target's format: the top-left
     // `solidFilled_` of it holds `solidColor_`.
