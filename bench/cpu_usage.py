@@ -20,6 +20,9 @@ from xvfb_display import start_xvfb
 build = sys.argv[1]
 renderers = sys.argv[2:] or ["software", "gl"]
 app = os.path.join(build, "bin", "acorn-playroom")
+# A morning: the menu, not the bedtime cover, whatever the hour of the run.
+DAYTIME = ["--clock", "2026-03-01 09:00:00"]
+
 runs = int(os.environ.get("BENCH_CPU_RUNS", "3"))
 seconds = float(os.environ.get("BENCH_CPU_SECONDS", "10"))
 settle = 3.0  # the menu is up and its opening tweens are over
@@ -63,7 +66,7 @@ def script_for(kind, folder):
 def share(env, data, renderer, kind):
     """Per cent of one core over `seconds`, once the menu has settled."""
     script = script_for(kind, data)
-    p = subprocess.Popen([app, "--renderer", renderer, "--data-dir", data, "--script", script],
+    p = subprocess.Popen([app, "--renderer", renderer, "--data-dir", data, "--script", script] + DAYTIME,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     try:
         time.sleep(settle + 0.3)

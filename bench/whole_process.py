@@ -19,6 +19,9 @@ from xvfb_display import start_xvfb
 
 build = sys.argv[1]
 app = os.path.join(build, "bin", "acorn-playroom")
+# A morning: the menu, not the bedtime cover, whatever the hour of the run.
+DAYTIME = ["--clock", "2026-03-01 09:00:00"]
+
 baseline = os.path.join(build, "bin", "bench_baseline_sdl")
 runs = int(os.environ.get("BENCH_RUNS", "15"))
 READY_LINE = "menu ready: the loading screen is hidden"
@@ -87,7 +90,7 @@ def windowed(watch, data):
             bare.append(watch_run(watch, [baseline, "--stay", "1.2"], xenv, 0.8)["first_frame_s"])
             for name, flag in renderers:
                 fresh = tempfile.mkdtemp(dir=data)  # a new user's first start
-                figures[name].append(watch_run(watch, [app, "--renderer", flag, "--data-dir", fresh], xenv, 1.6))
+                figures[name].append(watch_run(watch, [app, "--renderer", flag, "--data-dir", fresh] + DAYTIME, xenv, 1.6))
         tb = statistics.median(bare)
         print(f"{'  bare SDL program: exec to its first frame on screen (median)':<58} {tb * 1000:>9.1f} ms")
         for name, flag in renderers:

@@ -14,6 +14,9 @@ import time
 
 build = sys.argv[1]
 app = os.path.join(build, "bin", "acorn-playroom")
+# A morning: the menu, not the bedtime cover, whatever the hour of the run.
+DAYTIME = ["--clock", "2026-03-01 09:00:00"]
+
 cycles = os.path.join(build, "bin", "bench_shell_cycles")
 ready_line = "menu ready: the loading screen is hidden"
 tick = os.sysconf("SC_CLK_TCK")
@@ -48,7 +51,7 @@ def start_to_ready(env, data):
     """Seconds from spawning the program to the main state's start line."""
     script = write_script(data, "ready.txt", ["wait 0.7", "quit"])
     t0 = time.perf_counter()
-    p = subprocess.Popen([app, "--renderer", "software", "--data-dir", data, "--script", script],
+    p = subprocess.Popen([app, "--renderer", "software", "--data-dir", data, "--script", script] + DAYTIME,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
     ready = None
     for raw in p.stderr:
@@ -63,7 +66,7 @@ def start_to_ready(env, data):
 def idle(env, data, seconds=20.0, settle=4.0):
     """CPU share of one core while the menu sits idle, and the peak memory."""
     script = write_script(data, "idle.txt", [f"wait {settle + seconds + 2}", "quit"])
-    p = subprocess.Popen([app, "--renderer", "software", "--data-dir", data, "--script", script],
+    p = subprocess.Popen([app, "--renderer", "software", "--data-dir", data, "--script", script] + DAYTIME,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     time.sleep(settle)
     c0, t0 = cpu_seconds(p.pid), time.perf_counter()

@@ -26,6 +26,9 @@ from xvfb_display import start_xvfb
 
 STEP_TIMEOUT = 30  # seconds for any one expected line; a safety bound, not a measurement
 program, resources = sys.argv[1], sys.argv[2]
+# A morning: the menu, not the bedtime cover, whatever the hour of the run.
+DAYTIME = ["--clock", "2026-03-01 09:00:00"]
+
 READY = "menu ready: the loading screen is hidden"
 
 
@@ -37,7 +40,7 @@ class LiveRun:
         # Mesa's GL driver leaves a few allocations at exit that are not ours.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         env.pop("SDL_VIDEODRIVER", None)
-        self.p = subprocess.Popen([program, "--script", "-", "--resources", resources, "--data-dir", data],
+        self.p = subprocess.Popen([program, "--script", "-", "--resources", resources, "--data-dir", data] + DAYTIME,
                                   env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                   text=True, bufsize=1)
         self.lines = queue.Queue()
