@@ -548,7 +548,10 @@ void Engine::StepFrame() {
     world_->RunGUI();
 
     if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
-    if (audio_ && clock_.frameCount() >= kFramesBeforeSound) audio_->OpenIfPending();
+    if (audio_ && clock_.frameCount() >= kFramesBeforeSound) {
+        audio_->OpenIfPending();
+        audio_->Settle();
+    }
     world_->FlushDestroyed();
     ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);
