@@ -189,6 +189,8 @@ bool AudioDevice::OpenMixer(int frames) {
     return true;
 }
 
+bool AudioDevice::ChannelsPlaying() const { return open_ && M().Playing(-1) > 0; }
+
 void AudioDevice::Settle() {
     if (!open_ || bufferFrames_ == WantedBufferFrames()) {
         waitedFrames_ = 0;

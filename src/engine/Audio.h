@@ -62,6 +62,8 @@ public:
     }
     int WantedBufferFrames() const { return promptHolds_ > 0 ? kPromptFrames : kRelaxedFrames; }
     int BufferFrames() const { return open_ ? bufferFrames_ : 0; }  // 0 when silent
+    // Some channel (not the stream) is playing or paused mid-clip.
+    bool ChannelsPlaying() const;
     void Settle();
 
     // Every sample the device plays stays below this level: a limiter on
