@@ -608,15 +608,14 @@ void Engine::PaceFrame() {
 }
 
 void Engine::SkipIdleFrames() {
-    // The queue is looked at on each grid point skipped: SDL's own wait for
-    // any event leaves its end-of-poll marker queued, and the next frame's
-    // poll would stop at it, a frame before the event.
-    for (int periods = 2; periods <= kIdleFrameStride; ++periods) {
-        SDL_PumpEvents();
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
-        const double wait = clock_.SecondsUntilFrame(periods);
-        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
-    }
+    // One wait that any event ends: SDL waits on the display's connection
+    // (it would poll instead with joysticks open; we open none).
+    // It leaves its end-of-poll marker queued, and the next frame's poll
+    // would stop at that marker, before the event: the marker goes.
+    const double wait = clock_.SecondsUntilFrame(kIdleFrameStride);
+    if (wait <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 void Engine::WaitForPress(double seconds) {
