@@ -217,7 +217,7 @@ private:
     void ReturnFreedMemory();
     // Waits up to `seconds`, returning early when a press is queued.
     void WaitForPress(double seconds);
-    // Idle: sleeps through the next kIdleFrameStride - 1 grid points while no event is queued.
+    // Idle: sleeps through the next kIdleFrameStride - 1 grid points, unless an event comes.
     void SkipIdleFrames();
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
