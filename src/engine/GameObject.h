@@ -53,6 +53,13 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // Live (not destroyed) children in order.
     std::vector<GameObject*> children() const;
+    // The same, walked in place for passes that only read: `fn` must not
+    // add, remove or move children of this object.
+    template <class Fn>
+    void ForEachChild(Fn&& fn) const {
+        for (auto& child : children_)
+            if (!child->destroyed_) fn(child.get());
+    }
     std::size_t childCount() const;
     GameObject* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;
