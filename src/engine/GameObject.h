@@ -78,6 +78,10 @@ public:
         T* raw = c.get();
         if constexpr (InLookupSlotKind<T>)
             static_cast<Component*>(raw)->lookupSlots_ = SlotBit<typename T::LookupKind>();
+        // A kind may tell, from the type added, which of its hooks would do
+        // nothing (a base whose hook only forwards to an empty virtual).
+        if constexpr (requires { T::template UnusedHooks<T>(); })
+            static_cast<Component*>(raw)->hooks_ &= ~T::template UnusedHooks<T>();
         Attach(std::move(c));
         return raw;
     }
