@@ -2,7 +2,8 @@
 // --stay keeps the window up (handling its events) for that long after the
 // first present, so that a screen poll from outside can see the frame.
 // --music plays FILE in a loop through a device opened as the app opens its
-// own (512-frame buffer) while the window stays up at 30 frames a second:
+// own away from the instruments (2048-frame buffer) while the window stays
+// up at 30 frames a second:
 // the least a program that plays the menu's music can cost when idle.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
     TTF_Init();
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 32);
-    bool audio = !headless && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, music ? 512 : 1024) == 0;
+    bool audio = !headless && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, music ? 2048 : 1024) == 0;
     Mix_Music* track = audio && music ? Mix_LoadMUS(music) : nullptr;
     if (track) Mix_PlayMusic(track, -1);
     SDL_Window* w = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,

@@ -121,12 +121,19 @@ int main() {
     }
     const bool audible = !s.engine().audio().IsSilent();
     std::printf("audio_driver %s\n", audible ? SDL_GetCurrentAudioDriver() : "none");
-    std::printf("device_buffer_frames %d\n", engine::AudioDevice::kBufferFrames);
-    const double bufferMs = 1000.0 * engine::AudioDevice::kBufferFrames / engine::AudioDevice::kRate;
-    std::printf("device_buffer_ms %.1f\n", bufferMs);
-    std::printf("mixer_chunk_frames %d\n", engine::AudioDevice::kBufferFrames);
     PianoPlayWindow* w = s.Open(13);
     if (!w) return 1;
+    // The keyboard asks for the small buffer; the device reopens with it
+    // once its channels are quiet, before the hook below goes in.
+    for (int f = 0; f < 2 * engine::AudioDevice::kPromptWaitFrames && audible &&
+                    s.engine().audio().BufferFrames() != engine::AudioDevice::kPromptFrames;
+         ++f)
+        s.engine().RunFrame();
+    const int bufferFrames = audible ? s.engine().audio().BufferFrames() : engine::AudioDevice::kPromptFrames;
+    std::printf("device_buffer_frames %d\n", bufferFrames);
+    const double bufferMs = 1000.0 * bufferFrames / engine::AudioDevice::kRate;
+    std::printf("device_buffer_ms %.1f\n", bufferMs);
+    std::printf("mixer_chunk_frames %d\n", bufferFrames);
     Mix_SetPostMix(PostMix, nullptr);
 
     std::mt19937 random(7);

@@ -115,12 +115,14 @@ void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
     self->limiter_->Process(samples, count);
-    self->deepestLimitDb_.store(static_cast<float>(self->limiter_->DeepestDb()), std::memory_order_relaxed);
+    self->deepestLimitGain_.store(self->limiter_->DeepestGain(), std::memory_order_relaxed);
     self->mixedFrames_.fetch_add(static_cast<std::int64_t>(count / static_cast<std::size_t>(self->outputChannels_)),
                                  std::memory_order_release);
 }
 
-double AudioDevice::DeepestLimitDb() const { return deepestLimitDb_.load(std::memory_order_relaxed); }
+double AudioDevice::DeepestLimitDb() const {
+    return 20.0 * std::log10(std::max(deepestLimitGain_.load(std::memory_order_relaxed), 1e-6f));
+}
 
 void AudioDevice::OpenLater(bool silent) { pending_ = silent; }
 
@@ -148,31 +150,73 @@ bool AudioDevice::Open(bool silent) {
         return false;
     }
     M().Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);  // a missing decoder only fails its own files
-    if (M().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, AudioDevice::kBufferFrames) != 0) {
-        Log::Warning(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); running silent");
+    mixedFrames_.store(0);
+    deepestLimitGain_.store(1.0f);
+    limiter_.reset();
+    if (!OpenMixer(WantedBufferFrames())) {
         M().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ", " +
+              std::to_string(bufferFrames_) + "-frame buffer)");
+    return true;
+}
+
+bool AudioDevice::OpenMixer(int frames) {
+    if (M().OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, frames) != 0) {
+        Log::Warning(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); running silent");
+        return false;
+    }
     open_ = true;
+    bufferFrames_ = frames;
+    waitedFrames_ = 0;
     allocated_ = M().AllocateChannels(allocated_);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     M().QuerySpec(&frequency, &format, &channels);
-    mixedFrames_.store(0);
-    deepestLimitDb_.store(0.0f);
     if (format == AUDIO_S16SYS && channels > 0) {
         outputChannels_ = channels;
-        // A tenth of a decibel of margin, so no rounding reaches the level promised.
-        limiter_ = std::make_unique<OutputLimiter>(frequency, channels, kCeilingDb - 0.1);
+        // A tenth of a decibel of margin, so no rounding reaches the level
+        // promised. Kept over a reopen: its deepest cut counts from the open.
+        if (!limiter_) limiter_ = std::make_unique<OutputLimiter>(frequency, channels, kCeilingDb - 0.1);
         M().SetPostMix(&AudioDevice::PostMix, this);
     } else {
+        limiter_.reset();
         Log::Warning("audio: the mixer's output format is not 16-bit; its peaks are not limited");
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    Log::Info(std::string("audio: sound device open (") + (driver ? driver : "?") + ", " +
-              std::to_string(kBufferFrames) + "-frame buffer)");
     return true;
+}
+
+bool AudioDevice::ChannelsPlaying() const { return open_ && M().Playing(-1) > 0; }
+
+void AudioDevice::Settle() {
+    if (!open_ || bufferFrames_ == WantedBufferFrames()) {
+        waitedFrames_ = 0;
+        return;
+    }
+    const bool prompt = WantedBufferFrames() == kPromptFrames;
+    if (M().Playing(-1) > 0 && !(prompt && ++waitedFrames_ >= kPromptWaitFrames)) return;
+    Reopen(WantedBufferFrames());
+}
+
+void AudioDevice::Reopen(int frames) {
+    const int was = bufferFrames_;
+    // Closing halts every channel and the stream; the clips stay valid, as
+    // the format does not change, and so do the decoders (no Mix_Quit).
+    M().SetPostMix(nullptr, nullptr);
+    M().CloseAudio();
+    open_ = false;
+    if (!OpenMixer(frames) && !OpenMixer(was)) {
+        streamHolder_ = nullptr;
+        limiter_.reset();
+        M().Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Log::Info("audio: sound device reopened with a " + std::to_string(bufferFrames_) + "-frame buffer");
+    if (streamHolder_) streamHolder_->ResumeStream();
 }
 
 void AudioDevice::Close() {
@@ -295,6 +339,15 @@ void AudioPlayer::StartMixer() {
     if (!ok) Log::Warning("audio: cannot play " + clip_->name + ": " + SDL_GetError());
 }
 
+void AudioPlayer::ResumeStream() {
+    if (!playing_ || !Streaming()) return;
+    ApplyVolume();
+    StartMixer();
+    // Close enough to the place: the clock follows the frames, not the mixer.
+    if (time_ > 0) M().SetMusicPosition(time_);
+    if (paused_) M().PauseMusic();
+}
+
 void AudioPlayer::ApplyVolume() {
     if (device_.IsSilent()) return;
     const int volume = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
@@ -382,8 +435,10 @@ void AudioPlayer::Update(double dt) {
     if (clip_->Streamed() && !Streaming()) return;  // another player took the stream
     if (Audible() && !(clip_->Streamed() ? M().PlayingMusic() : M().Playing(channel_))) {
         // The mixer ran out first: the loop was switched on mid-play, or the
-        // channel was halted from outside.
+        // channel was halted from outside (a reopened device also forgot
+        // the channel's volume).
         if (loop_) {
+            ApplyVolume();
             StartMixer();
         } else {
             playing_ = false;

@@ -25,10 +25,17 @@ class OutputLimiter;
 class AudioDevice {
 public:
     static constexpr int kRate = 44100;
-    // 512 frames: the device asks for sound every 11.6 ms, so a new note
-    // waits at most that long to be mixed (1024 took 23 ms, which a child
-    // striking a key hears as lag).
-    static constexpr int kBufferFrames = 512;
+    // The device's buffer. While an instrument is up, 512 frames: the device
+    // asks for sound every 11.6 ms, so a new note waits at most that long to
+    // be mixed (1024 took 23 ms, which a child striking a key hears as lag).
+    // Everywhere else 2048 (46 ms, as late as a tap's sound may come): the
+    // mixer then wakes a quarter as often, which is most of what music costs
+    // an idle screen.
+    static constexpr int kPromptFrames = 512;
+    static constexpr int kRelaxedFrames = 2048;
+    // A switch to the small buffer waits for the channels to fall quiet, as
+    // reopening the device cuts what they play, but no longer than this.
+    static constexpr int kPromptWaitFrames = 30;
 
     AudioDevice();
     ~AudioDevice();
@@ -44,6 +51,20 @@ public:
     void OpenIfPending();
     void Close();
     bool IsSilent() const { return !open_; }
+
+    // Held (counted) while sound must follow a finger at once. Settle(),
+    // once a frame, reopens the device with the buffer wanted: when no
+    // channel plays, or, for the small buffer, after kPromptWaitFrames.
+    // The music goes on from where its player's clock stands.
+    void HoldPrompt() { ++promptHolds_; }
+    void ReleasePrompt() {
+        if (promptHolds_ > 0) --promptHolds_;
+    }
+    int WantedBufferFrames() const { return promptHolds_ > 0 ? kPromptFrames : kRelaxedFrames; }
+    int BufferFrames() const { return open_ ? bufferFrames_ : 0; }  // 0 when silent
+    // Some channel (not the stream) is playing or paused mid-clip.
+    bool ChannelsPlaying() const;
+    void Settle();
 
     // Every sample the device plays stays below this level: a limiter on
     // the mixer's output (SDL_mixer's post-mix hook) turns peaks down.
@@ -71,14 +92,19 @@ public:
 
 private:
     static void PostMix(void* device, std::uint8_t* stream, int bytes);
+    bool OpenMixer(int frames);
+    void Reopen(int frames);
 
     AudioPlayer* streamHolder_ = nullptr;
     // Touched only by the audio thread while the hook is installed.
     std::unique_ptr<OutputLimiter> limiter_;
     std::atomic<std::int64_t> mixedFrames_{0};
-    std::atomic<float> deepestLimitDb_{0.0f};
+    std::atomic<float> deepestLimitGain_{1.0f};  // a factor: no logarithm on the audio thread
     int outputChannels_ = 2;
     bool open_ = false;
+    int bufferFrames_ = 0;
+    int promptHolds_ = 0;
+    int waitedFrames_ = 0;  // Settle() calls a wanted switch has waited
     std::optional<bool> pending_;  // OpenLater's `silent`, until it opens
     int allocated_ = 0;  // channels the mixer has (or would have, silent)
     int next_ = 0;       // channels handed out so far, free ones included
@@ -160,8 +186,11 @@ public:
     int Channel() const { return channel_; }
 
 private:
+    friend class AudioDevice;
     bool Audible() const;
     bool Streaming() const;  // this player's clip is the one the mixer streams
+    // After the device reopened: the stream from the clock's place, as it was.
+    void ResumeStream();
     void StartMixer();
     void ApplyVolume();
 

@@ -408,6 +408,7 @@ void Engine::PollEvents() {
 }
 
 void Engine::HandleEvent(const SDL_Event& e) {
+    eventsThisFrame_ = true;
     switch (e.type) {
         case SDL_QUIT:
             // The desktop's way of leaving: save as if sent to the background.
@@ -492,6 +493,7 @@ void Engine::DrawFrame() {
     const Damage drawn = Draw(r, keepsPixels && !wholeNext_);
     wholeNext_ = false;
     ++framesDrawn_;
+    drewThisFrame_ = !drawn.empty();
     if (drawn.empty()) {
         ++drawCounts_.unchanged;
         return;
@@ -528,6 +530,7 @@ void Engine::StepFrame() {
     int fixedSteps = clock_.BeginFrame();
     SetRoutineClock({clock_.time(), clock_.realtimeSinceStartup(), clock_.frameCount()});
     input_.BeginFrame();
+    eventsThisFrame_ = drewThisFrame_ = false;
     RunHooks(FramePhase::BeforeEvents);
     PollEvents();
     RunHooks(FramePhase::AfterEvents);
@@ -548,10 +551,22 @@ void Engine::StepFrame() {
     world_->RunGUI();
 
     if (dirty_ && (renderer_ || drawsOffscreenFrames_)) DrawFrame();
-    if (audio_ && clock_.frameCount() >= kFramesBeforeSound) audio_->OpenIfPending();
+    if (audio_ && clock_.frameCount() >= kFramesBeforeSound) {
+        audio_->OpenIfPending();
+        audio_->Settle();
+    }
     world_->FlushDestroyed();
     ReturnFreedMemory();
     RunHooks(FramePhase::EndOfFrame);
+    // A voice or an effect playing counts as a change: what follows it
+    // (the next line of a story, say) must come on time.
+    const bool quiet = !eventsThisFrame_ && !drewThisFrame_ && !(audio_ && audio_->ChannelsPlaying());
+    quietFrames_ = quiet ? std::min(quietFrames_ + 1, kQuietFramesBeforeIdle) : 0;
+}
+
+bool Engine::idling() const {
+    return quietFrames_ >= kQuietFramesBeforeIdle && window_ && wakeOnPress_ == 0 && !clock_.virtualTime() &&
+           clock_.targetFrameRate() > 0;
 }
 
 void Engine::ReturnFreedMemory() {
@@ -589,6 +604,19 @@ void Engine::PaceFrame() {
         return;
     }
     if (wait > 0 && sdlStarted_) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+    if (sdlStarted_ && idling()) SkipIdleFrames();
+}
+
+void Engine::SkipIdleFrames() {
+    // The queue is looked at on each grid point skipped: SDL's own wait for
+    // any event leaves its end-of-poll marker queued, and the next frame's
+    // poll would stop at it, a frame before the event.
+    for (int periods = 2; periods <= kIdleFrameStride; ++periods) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        const double wait = clock_.SecondsUntilFrame(periods);
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+    }
 }
 
 void Engine::WaitForPress(double seconds) {

@@ -101,6 +101,16 @@ public:
     }
     bool wakesOnPress() const { return wakeOnPress_ > 0; }
 
+    // Idle pacing. A windowed run whose frames have drawn nothing, met no
+    // event and played no sound but the music for kQuietFramesBeforeIdle
+    // frames in a row runs only every kIdleFrameStride-th frame of the cap,
+    // on the cap's grid; any event ends the wait at once and brings the full
+    // rate back. Not while a press must wake the loop, never on a virtual
+    // clock.
+    static constexpr int kQuietFramesBeforeIdle = 15;
+    static constexpr int kIdleFrameStride = 3;
+    bool idling() const;
+
     const EngineOptions& options() const { return options_; }
     const Paths& paths() const { return paths_; }
     World& world() { return *world_; }
@@ -207,6 +217,8 @@ private:
     void ReturnFreedMemory();
     // Waits up to `seconds`, returning early when a press is queued.
     void WaitForPress(double seconds);
+    // Idle: sleeps through the next kIdleFrameStride - 1 grid points while no event is queued.
+    void SkipIdleFrames();
     void RunHooks(FramePhase phase);
     bool CreateWindowAndRenderer();
     // Makes `r` the window's renderer (the software one when null) and logs why.
@@ -250,6 +262,9 @@ private:
     bool drawsOffscreenFrames_ = false;
     DrawCounts drawCounts_;
     int wakeOnPress_ = 0;
+    int quietFrames_ = 0;  // frames in a row that drew nothing and handled no event
+    bool eventsThisFrame_ = false;
+    bool drewThisFrame_ = false;
     std::uint64_t framesDrawn_ = 0;
     bool appPaused_ = false;
     std::uint64_t freedAtTrim_ = 0;

@@ -45,6 +45,7 @@ std::unique_ptr<MixerLibrary> Load() {
     ResolveSymbol(library, "Mix_ResumeMusic", m->ResumeMusic, missing);
     ResolveSymbol(library, "Mix_Playing", m->Playing, missing);
     ResolveSymbol(library, "Mix_PlayingMusic", m->PlayingMusic, missing);
+    ResolveSymbol(library, "Mix_SetMusicPosition", m->SetMusicPosition, missing);
     if (!missing.empty()) {
         Log::Warning(std::string("audio: ") + kName + " lacks " + missing + "; running silent");
         dlclose(library);

@@ -35,6 +35,7 @@ struct MixerLibrary {
     void (*ResumeMusic)();
     int (*Playing)(int channel);
     int (*PlayingMusic)();
+    int (*SetMusicPosition)(double position);
 
     // The library, loaded on the first call; nullptr when it cannot be
     // (logged once): the program then runs silent.

@@ -21,6 +21,7 @@ public:
     double GainDb() const;
     // The deepest gain reduction so far, dB (0 or negative).
     double DeepestDb() const;
+    float DeepestGain() const { return deepest_; }  // the same as a factor, 1 for none
     // The highest sample magnitude the limiter let out, of 32768.
     int LoudestOut() const { return loudestOut_; }
 

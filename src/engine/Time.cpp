@@ -167,9 +167,9 @@ void Clock::BeginFixedStep() {
 
 void Clock::EndFixedStep() { inFixed_ = false; }
 
-double Clock::SecondsUntilNextFrame() const {
+double Clock::SecondsUntilFrame(int periods) const {
     if (virtual_ || targetFps_ <= 0) return 0;
-    const double wait = gridAt_ + framePeriod() - NowSeconds();
+    const double wait = gridAt_ + periods * framePeriod() - NowSeconds();
     return wait > 0 ? wait : 0;
 }
 

@@ -51,7 +51,9 @@ public:
     void EndFixedStep();
 
     // Seconds the loop should sleep to honour the frame-rate cap (0 virtual).
-    double SecondsUntilNextFrame() const;
+    double SecondsUntilNextFrame() const { return SecondsUntilFrame(1); }
+    // The same for the grid point `periods` frame periods after this frame's.
+    double SecondsUntilFrame(int periods) const;
 
     bool virtualTime() const { return virtual_; }
     // A virtual clock can be held: the frames that begin while it is held

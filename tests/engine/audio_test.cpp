@@ -263,4 +263,91 @@ TEST(AudioDeviceTest, ADeviceOpenedLaterOpensForTheFirstClipOrWhenAsked) {
     EXPECT_FALSE(e.engine().audio().IsSilent());
 }
 
+// The device's buffer follows what is held: small while sound must follow a
+// finger, large elsewhere. Reopening cuts what the channels play, so a
+// switch waits for them to fall quiet; one to the small buffer waits no
+// longer than kPromptWaitFrames, one back never forces.
+TEST(AudioDeviceTest, TheBufferFollowsWhatIsHeldOnceTheChannelsAreQuiet) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testsupport::LogCapture log;
+    testsupport::TempDir dir{"acorn-audio-buffer"};
+    testsupport::WriteWav(dir / "tone.wav", 0.5);
+    AudioDevice device;
+    ASSERT_TRUE(device.Open(false)) << log.All();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kRelaxedFrames);
+    auto clip = AudioClip::Load(device, dir / "tone.wav");
+    ASSERT_NE(clip, nullptr);
+    AudioPlayer player(device);
+    player.SetClip(clip);
+
+    device.HoldPrompt();  // nothing plays: at once
+    device.Settle();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kPromptFrames);
+    EXPECT_EQ(log.Count("reopened with a 512-frame buffer"), 1) << log.All();
+
+    device.ReleasePrompt();
+    player.SetLoop(true);
+    player.Play();
+    for (int i = 0; i < 3 * AudioDevice::kPromptWaitFrames; ++i) device.Settle();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kPromptFrames) << "the way back waits for quiet";
+    EXPECT_TRUE(Mix_Playing(player.Channel()));
+    player.Stop();
+    device.Settle();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kRelaxedFrames);
+
+    player.SetVolume(0.25f);
+    player.Play();
+    device.HoldPrompt();
+    device.HoldPrompt();
+    device.ReleasePrompt();  // counted: one hold is left
+    for (int i = 1; i < AudioDevice::kPromptWaitFrames; ++i) device.Settle();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kRelaxedFrames) << "waits while a channel plays";
+    device.Settle();
+    EXPECT_EQ(device.BufferFrames(), AudioDevice::kPromptFrames) << "but not for ever";
+    // The looping clip was cut by the reopen: its player starts it again,
+    // at its own volume (the new device forgot it).
+    player.Update(0.05);
+    EXPECT_TRUE(Mix_Playing(player.Channel()));
+    EXPECT_EQ(Mix_Volume(player.Channel(), -1), 32);
+    EXPECT_EQ(log.Problems(), 0u) << log.All();
+}
+
+// The music must not start over when the device reopens on the way into or
+// out of an instrument: it goes on from its player's clock, at its volume.
+TEST(AudioDeviceTest, MusicGoesOnFromItsPlaceWhenTheDeviceReopens) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testsupport::LogCapture log;
+    testsupport::TempDir dir{"acorn-audio-reopen"};
+    testsupport::WriteFlac(dir / "music.flac", AudioClip::kStreamFromSeconds + 2.0, 44100, 2);
+    AudioDevice device;
+    ASSERT_TRUE(device.Open(false)) << log.All();
+    auto music = AudioClip::Load(device, dir / "music.flac");
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->Streamed());
+    AudioPlayer player(device);
+    player.SetClip(music);
+    player.SetLoop(true);
+    player.SetVolume(0.5f);
+    player.Play();
+    player.Update(4.0);
+
+    device.HoldPrompt();
+    device.Settle();  // the stream is no channel: no wait
+    ASSERT_EQ(device.BufferFrames(), AudioDevice::kPromptFrames);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_NEAR(Mix_GetMusicPosition(music->Stream()), 4.0, 0.1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+
+    player.Pause();
+    device.ReleasePrompt();
+    device.Settle();
+    ASSERT_EQ(device.BufferFrames(), AudioDevice::kRelaxedFrames);
+    EXPECT_TRUE(Mix_PausedMusic()) << "paused music stays paused";
+    player.UnPause();
+    player.Update(0.1);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(log.Problems(), 0u) << log.All();
+}
+
 }  // namespace

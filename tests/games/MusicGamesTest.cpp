@@ -79,6 +79,7 @@ TEST_P(MusicGamesTest, OpeningCountsTheLaunchStopsTheMusicAndShowsTheBanner) {
     EXPECT_EQ(services->launches, std::vector<int>{GetParam().gameType});
     EXPECT_EQ(services->Count("banner-show"), 1);
     EXPECT_FALSE(SoundManager::inst().BGM()->isPlaying());
+    EXPECT_EQ(e.engine().audio().WantedBufferFrames(), engine::AudioDevice::kPromptFrames) << "notes follow the finger";
     ASSERT_EQ(w->listKey->Length(), 8);
     ASSERT_EQ(w->listMs->Length(), 5);
     const char* captions[] = {"Do", "Re", "Me", "Fa", "Sol", "La", "Si", "Do"};
@@ -99,6 +100,7 @@ TEST_P(MusicGamesTest, OpeningCountsTheLaunchStopsTheMusicAndShowsTheBanner) {
     Tap(&w->btnClose->gameObject());
     EXPECT_EQ(TopWindow<PianoPlayWindow>(), nullptr);
     EXPECT_TRUE(SoundManager::inst().BGM()->isPlaying()) << "the music comes back";
+    EXPECT_EQ(e.engine().audio().WantedBufferFrames(), engine::AudioDevice::kRelaxedFrames);
     EXPECT_EQ(SoundManager::inst().BGM()->clip(), SoundManager::inst().VoiceForAssetId(BgmManager::inst().BgmAsset()).sound);
     EXPECT_EQ(services->Count("banner-hide"), 1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -16,13 +17,19 @@ constexpr float kSlideStep = 24.0f;
 PianoKeyboard::PianoKeyboard() { WantHooks(kUpdate); }
 
 void PianoKeyboard::OnEnable() {
-    if (engine::Engine* e = engine::Engine::Current()) e->HoldWakeOnPress();
+    if (engine::Engine* e = engine::Engine::Current()) {
+        e->HoldWakeOnPress();
+        e->audio().HoldPrompt();
+    }
 }
 
 void PianoKeyboard::OnDisable() {
     touches_.Clear();
     last_.clear();
-    if (engine::Engine* e = engine::Engine::Current()) e->ReleaseWakeOnPress();
+    if (engine::Engine* e = engine::Engine::Current()) {
+        e->ReleaseWakeOnPress();
+        e->audio().ReleasePrompt();
+    }
 }
 
 int PianoKeyboard::KeyAt(glm::vec2 screen) const {
