@@ -23,5 +23,6 @@ void CgUpdateCompenent::FixedUpdate() { Pass(OnFixedUpdate, allFixedUpdateEvents
 
 void CgUpdateCompenent::Pass(const Callback<>& single, TickLists& lists) {
     single();
-    lists.Run([this] { return IsAlive(); });
+    // Most dispatchers use one of their lists only; an empty one costs no pass.
+    if (!lists.Empty()) lists.Run([this] { return IsAlive(); });
 }

@@ -23,7 +23,8 @@ void CutDown::start(float length) {
 }
 
 void CutDown::FixedUpdate() {
-    if (_isStop() || iStop) return;
+    // The own flag first: a stopped clock asks its pause owner nothing.
+    if (iStop || _isStop()) return;
     const float step = engine::Time::fixedDeltaTime();
     heartBeat(*this);
     if (!IsAlive()) return;
@@ -41,5 +42,8 @@ void CutDown::FixedUpdate() {
             oneSeceondEvent = nullptr;
         }
     }
-    if (step > std::fmod(currentTime + kStepTolerance, 1.0f)) oneSeceondEvent(*this);
+    // The fraction of a second past a whole one: what fmod gives, exactly,
+    // at a fraction of its cost.
+    const float t = currentTime + kStepTolerance;
+    if (step > t - std::trunc(t)) oneSeceondEvent(*this);
 }

@@ -61,6 +61,8 @@ public:
     void Clear();
 
     bool HasKey(const TickKey& key) const;
+    // No key at all (not even one removed during a pass in progress).
+    bool Empty() const { return slots_.empty(); }
     std::size_t KeyCount() const { return index_.size(); }
     std::size_t CallbackCount(const TickKey& key) const;
 

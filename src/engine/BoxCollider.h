@@ -11,6 +11,9 @@ namespace engine {
 
 class BoxCollider : public Component {
 public:
+    static constexpr int kLookupSlot = lookup_slot::kCollider;
+    using LookupKind = BoxCollider;
+
     BoxCollider() { WantHooks(0); }
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};

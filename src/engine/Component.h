@@ -18,6 +18,20 @@ class GameObject;
 class Transform;
 class World;
 
+// Kinds that the draw and hit passes look up on every object of every
+// frame take a lookup slot: each object keeps its first live component of
+// such a kind, so that finding it costs no walk of casts. A kind declares
+// `static constexpr int kLookupSlot = lookup_slot::...;` and
+// `using LookupKind = itself;` (GameObject.h uses both). Numbers are given
+// out here, for every layer: the engine's collider, the toolkit's panel and
+// widget.
+namespace lookup_slot {
+inline constexpr int kCollider = 0;
+inline constexpr int kPanel = 1;
+inline constexpr int kWidget = 2;
+inline constexpr int kCount = 3;
+}  // namespace lookup_slot
+
 class Component : public Object {
 public:
     Component() = default;
@@ -83,6 +97,7 @@ private:
     bool registered_ = false;  // in the world's dispatch lists
     bool destroyed_ = false;
     unsigned hooks_ = kAll;
+    unsigned char lookupSlots_ = 0;  // the bit of its kind's lookup slot, set by AddComponent
     std::uint64_t updateId_ = 0, fixedId_ = 0, lateId_ = 0, guiId_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,6 +13,8 @@ GameObject::GameObject(World& world, std::string name) : world_(world), name_(st
 
 GameObject::~GameObject() {
     MarkDead();
+    // Lookups while the components are freed find none of them.
+    std::fill(std::begin(slots_), std::end(slots_), nullptr);
     // Children first, then own components: a component may look at its children.
     children_.clear();
     components_.clear();
@@ -62,6 +65,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c.destroyed_ = true;
         return;
     }
+    FillSlots(c);
     if (activeInHierarchy_) {
         c.awoken_ = true;
         c.Awake();
@@ -233,9 +237,28 @@ bool GameObject::persistent() const {
     return root->persistent_;
 }
 
+void GameObject::FillSlots(Component& c) {
+    for (int i = 0; i < lookup_slot::kCount; ++i)
+        if ((c.lookupSlots_ & (1u << i)) && !slots_[i]) slots_[i] = &c;
+}
+
+void GameObject::RefillSlots(const Component& c) {
+    for (int i = 0; i < lookup_slot::kCount; ++i) {
+        if (slots_[i] != &c) continue;
+        slots_[i] = nullptr;
+        for (auto& other : components_) {
+            if (!other->destroyed_ && (other->lookupSlots_ & (1u << i))) {
+                slots_[i] = other.get();
+                break;
+            }
+        }
+    }
+}
+
 void GameObject::MarkComponentDestroyed(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
+    if (c.lookupSlots_) RefillSlots(c);
     if (c.registered_) world_.Unregister(c);  // OnDisable still runs at the flush
     world_.StopAllRoutines(c);
     c.MarkDead();

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, active flag, layer, tag, transform, children and
 // components. It owns its components and children; the world owns the roots.
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,17 @@
 namespace engine {
 
 class World;
+
+// A kind with a lookup slot of its own (see lookup_slot in Component.h).
+template <class T>
+concept LookupSlotKind = requires {
+    { T::kLookupSlot } -> std::convertible_to<int>;
+    typename T::LookupKind;
+} && std::is_same_v<T, typename T::LookupKind>;
+// That kind or one derived from it: only components holding the slot's bit can be one.
+template <class T>
+concept InLookupSlotKind = requires { typename T::LookupKind; } && LookupSlotKind<typename T::LookupKind> &&
+                           std::is_base_of_v<typename T::LookupKind, T>;
 
 class GameObject : public Object {
 public:
@@ -41,6 +53,13 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // Live (not destroyed) children in order.
     std::vector<GameObject*> children() const;
+    // The same, walked in place for passes that only read: `fn` must not
+    // add, remove or move children of this object.
+    template <class Fn>
+    void ForEachChild(Fn&& fn) const {
+        for (auto& child : children_)
+            if (!child->destroyed_) fn(child.get());
+    }
     std::size_t childCount() const;
     GameObject* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;
@@ -57,15 +76,25 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (InLookupSlotKind<T>)
+            static_cast<Component*>(raw)->lookupSlots_ = SlotBit<typename T::LookupKind>();
+        // A kind may tell, from the type added, which of its hooks would do
+        // nothing (a base whose hook only forwards to an empty virtual).
+        if constexpr (requires { T::template UnusedHooks<T>(); })
+            static_cast<Component*>(raw)->hooks_ &= ~T::template UnusedHooks<T>();
         Attach(std::move(c));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        if constexpr (LookupSlotKind<T>) {
+            return static_cast<T*>(slots_[T::kLookupSlot]);
+        } else {
+            for (auto& c : components_)
+                if (!c->destroyed_)
+                    if (auto* t = As<T>(c.get())) return t;
+            return nullptr;
+        }
     }
     template <class T>
     T* GetOrAddComponent() {
@@ -77,7 +106,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -118,12 +147,34 @@ private:
         // Only reads: components and children are walked in place, without copies.
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         for (auto& child : children_)
             if (!child->destroyed_) child->CollectInChildren<T>(out, includeInactive);
     }
 
+    template <class Kind>
+    static constexpr unsigned char SlotBit() {
+        static_assert(Kind::kLookupSlot >= 0 && Kind::kLookupSlot < lookup_slot::kCount);
+        return static_cast<unsigned char>(1u << Kind::kLookupSlot);
+    }
+    // The component as a T, or nullptr; kinds under a lookup slot are told
+    // by the slot's bit before any cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (LookupSlotKind<T>) {
+            return (c->lookupSlots_ & SlotBit<T>()) ? static_cast<T*>(c) : nullptr;
+        } else if constexpr (InLookupSlotKind<T>) {
+            return (c->lookupSlots_ & SlotBit<typename T::LookupKind>()) ? dynamic_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     void Attach(std::unique_ptr<Component> component);
+    // Points every slot of `c`'s kind that is empty at it.
+    void FillSlots(Component& c);
+    // After `c` was marked destroyed: its slots go to the next live one of the kind.
+    void RefillSlots(const Component& c);
     void UpdateActiveInHierarchy(bool parentActive);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
@@ -144,6 +195,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The first live component of each lookup slot's kind, or nullptr.
+    Component* slots_[lookup_slot::kCount] = {};
 };
 
 }  // namespace engine

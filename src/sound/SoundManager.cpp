@@ -108,13 +108,19 @@ bool SoundManager::IsVoiceClip(const engine::AudioClip& clip) {
 
 bool SoundManager::IsVoicePlaying() {
     if (auto* once = audiosSeOnece.Get(); once && once->isPlaying()) return true;
-    for (auto* s : EffectSources())
-        if (s->isPlaying() && s->clip() && IsVoiceClip(*s->clip())) return true;
+    // Asked every frame: the sources are read in place, without a list of them.
+    for (auto& h : audios)
+        if (auto* s = h.Get(); s && s->isPlaying() && s->clip() && IsVoiceClip(*s->clip())) return true;
     return false;
 }
 
 float SoundManager::MusicVolume() const {
-    return volumBGM * static_cast<float>(std::pow(10.0, (musicGainDb_ + ducker_.GainDb()) / 20.0));
+    const float db = musicGainDb_ + ducker_.GainDb();
+    if (db != keptDb_) {
+        keptDb_ = db;
+        keptGain_ = static_cast<float>(std::pow(10.0, db / 20.0));
+    }
+    return volumBGM * keptGain_;
 }
 
 void SoundManager::ApplyMusicVolume() {

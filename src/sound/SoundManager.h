@@ -129,4 +129,8 @@ private:
     bool promptPlaying_ = false;
     float musicGainDb_ = -12.0f;
     MusicDucker ducker_;
+    // The gain of the last MusicVolume() and the decibels it came from: the
+    // music asks every frame, and the decibels rarely change.
+    mutable float keptGain_ = 1.0f;
+    mutable float keptDb_ = 0.0f;
 };

@@ -104,7 +104,8 @@ void DrawList::Build(const std::vector<Panel*>& panels) {
 }
 
 void DrawList::Visit(engine::GameObject* go, const glm::mat4& parentWorld, float alpha, int batch, bool panelRoot) {
-    if (!go->activeInHierarchy() || !go->IsAlive()) return;
+    // Reached through the tree, so the object exists: not destroyed is alive.
+    if (!go->activeInHierarchy() || go->destroyed()) return;
     const glm::mat4 world = parentWorld * LocalMatrix(go->transform());
     const int order = nextOrder_++;
     if (Panel* panel = EnabledPanel(*go)) {
@@ -124,7 +125,8 @@ void DrawList::Visit(engine::GameObject* go, const glm::mat4& parentWorld, float
         target = static_cast<int>(targets_.size()) - 1;
     }
     const std::size_t firstChildItem = batches_[static_cast<std::size_t>(batch)].items.size();
-    for (engine::GameObject* child : go->children()) Visit(child, world, childAlpha, batch, false);
+    // Building only reads the tree: the children are walked in place.
+    go->ForEachChild([&](engine::GameObject* child) { Visit(child, world, childAlpha, batch, false); });
     if (target >= 0 && !widget) {
         // A collider without a widget sits at the lowest depth of the widgets below it.
         auto& items = batches_[static_cast<std::size_t>(batch)].items;

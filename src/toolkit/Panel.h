@@ -17,6 +17,9 @@ class TemplateFields;
 
 class Panel : public engine::Component {
 public:
+    static constexpr int kLookupSlot = engine::lookup_slot::kPanel;
+    using LookupKind = Panel;
+
     // Reads this kind's fields of an object template.
     static void BindTemplateFields(Panel& panel, TemplateFields& fields);
 

@@ -42,6 +42,9 @@ struct AnchorPoint {
 
 class Widget : public engine::Component {
 public:
+    static constexpr int kLookupSlot = engine::lookup_slot::kWidget;
+    using LookupKind = Widget;
+
     // Reads this kind's fields of an object template.
     static void BindTemplateFields(Widget& widget, TemplateFields& fields);
 

@@ -28,6 +28,27 @@ protected:
     CgNewUIMono* host = nullptr;
 };
 
+// Counts its frames through DoUpdate; one kind below it adds nothing.
+class TickingElement : public CgNewUIMono {
+public:
+    void DoUpdate() override { ++frames; }
+    int frames = 0;
+};
+class TickingChild : public TickingElement {};
+class QuietElement : public CgNewUIMono {};
+
+TEST_F(UIBaseTest, OnlyElementsWithAFrameStepOfTheirOwnRunEveryFrame) {
+    const std::size_t before = world().updateCount();
+    world().CreateGameObject("quiet")->AddComponent<QuietElement>();
+    EXPECT_EQ(world().updateCount(), before) << "an element with no step of its own costs no frame";
+    auto* ticking = world().CreateGameObject("ticking")->AddComponent<TickingElement>();
+    auto* child = world().CreateGameObject("child")->AddComponent<TickingChild>();
+    EXPECT_EQ(world().updateCount(), before + 2);
+    RunFrames(3);
+    EXPECT_EQ(ticking->frames, 3);
+    EXPECT_EQ(child->frames, 3) << "the step is inherited";
+}
+
 struct GapCase {
     int framesBetweenClicks;  // at 30 frames a second
     int clicks;

@@ -48,8 +48,7 @@ public:
     float shownSeconds() const { return shown_; }
     bool rewardEarned() const { return kind == static_cast<int>(HouseAdNetwork::Kind::Rewarded) && shown_ >= kVideoSeconds; }
 
-protected:
-    void DoUpdate() override;
+    void DoUpdate() override;  // public, so that CgNewUIMono::UnusedHooks sees it
 
 private:
     void ShowCountdown();

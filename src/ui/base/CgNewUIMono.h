@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -43,6 +44,14 @@ public:
     virtual void DoDestroy() {}
     virtual void DoEnable() {}
     virtual void DoDisable() {}
+
+    // The engine hooks a kind added as `Self` leaves unused (AddComponent
+    // asks): Update only runs DoUpdate, so a kind that keeps the empty one
+    // costs nothing per frame. An override must be public to be seen here.
+    template <class Self>
+    static constexpr unsigned UnusedHooks() {
+        return std::is_same_v<decltype(&Self::DoUpdate), void (CgNewUIMono::*)()> ? kUpdate : 0u;
+    }
 
     // A click on `widget` (which must have a collider) runs `callBack`,
     // replacing an earlier one; clicks within `clickCd` seconds of the last
@@ -84,7 +93,8 @@ protected:
     void Awake() override;
     void OnEnable() override { DoEnable(); }
     void Start() override { DoStart(); }
-    void Update() override { DoUpdate(); }
+    // Final: a kind's frame work goes into DoUpdate, which UnusedHooks checks.
+    void Update() final { DoUpdate(); }
     void OnDisable() override { DoDisable(); }
     void OnDestroy() override { DoDestroy(); }
 };

@@ -14,6 +14,12 @@ bool CgUIScrollArrow::HasMore() const {
 }
 
 void CgUIScrollArrow::LateUpdate() {
+    toolkit::Button* button = button_.Get();
+    if (!button) {
+        button = gameObject().GetComponent<toolkit::Button>();
+        if (!button) return;
+        button_ = button;
+    }
     // Only a change reaches the button, so a resting list redraws nothing.
-    if (auto* button = gameObject().GetComponent<toolkit::Button>()) button->SetInteractable(HasMore());
+    button->SetInteractable(HasMore());
 }

@@ -27,4 +27,8 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // Found once: a resting menu asks every frame.
+    engine::Handle<toolkit::Button> button_;
 };
