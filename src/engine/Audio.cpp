@@ -171,6 +171,7 @@ bool AudioDevice::OpenMixer(int frames) {
     }
     open_ = true;
     bufferFrames_ = frames;
+    ++generation_;
     waitedFrames_ = 0;
     allocated_ = M().AllocateChannels(allocated_);
     int frequency = 0, channels = 0;
@@ -335,6 +336,9 @@ bool AudioPlayer::Streaming() const { return Audible() && clip_->Streamed() && d
 void AudioPlayer::StartMixer() {
     const bool ok = clip_->Streamed() ? M().PlayMusic(clip_->Stream(), loop_ ? -1 : 1) == 0
                                       : M().PlayChannelTimed(channel_, clip_->Chunk(), loop_ ? -1 : 0, -1) >= 0;
+    mixerLoops_ = loop_;
+    sinceMixerCheck_ = 0;
+    checkedGeneration_ = device_.Generation();
     // The clock still runs, so the game sees the same play state.
     if (!ok) Log::Warning("audio: cannot play " + clip_->name + ": " + SDL_GetError());
 }
@@ -433,6 +437,11 @@ void AudioPlayer::Update(double dt) {
         time_ = std::fmod(time_, length);
     }
     if (clip_->Streamed() && !Streaming()) return;  // another player took the stream
+    sinceMixerCheck_ += dt > 0 ? dt : 0;
+    if (sinceMixerCheck_ < kMixerCheckSeconds && checkedGeneration_ == device_.Generation() && mixerLoops_ == loop_)
+        return;
+    sinceMixerCheck_ = 0;
+    checkedGeneration_ = device_.Generation();
     if (Audible() && !(clip_->Streamed() ? M().PlayingMusic() : M().Playing(channel_))) {
         // The mixer ran out first: the loop was switched on mid-play, or the
         // channel was halted from outside (a reopened device also forgot

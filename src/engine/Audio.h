@@ -62,6 +62,8 @@ public:
     }
     int WantedBufferFrames() const { return promptHolds_ > 0 ? kPromptFrames : kRelaxedFrames; }
     int BufferFrames() const { return open_ ? bufferFrames_ : 0; }  // 0 when silent
+    // Counts the opens and reopens: a player whose channel a reopen cut sees it changed.
+    int Generation() const { return generation_; }
     // Some channel (not the stream) is playing or paused mid-clip.
     bool ChannelsPlaying() const;
     void Settle();
@@ -103,6 +105,7 @@ private:
     int outputChannels_ = 2;
     bool open_ = false;
     int bufferFrames_ = 0;
+    int generation_ = 0;
     int promptHolds_ = 0;
     int waitedFrames_ = 0;  // Settle() calls a wanted switch has waited
     std::optional<bool> pending_;  // OpenLater's `silent`, until it opens
@@ -204,6 +207,12 @@ private:
     float pitch_ = 1.0f;
     double time_ = 0.0;
     double fadeEnd_ = -1.0;  // clip time at which a fade-out ends; -1 for none
+    // The mixer is asked whether the channel still plays (under its lock)
+    // this often, and at once after a reopen or a change of loop.
+    static constexpr double kMixerCheckSeconds = 0.25;
+    double sinceMixerCheck_ = 0.0;
+    int checkedGeneration_ = -1;
+    bool mixerLoops_ = false;  // what the mixer was started with: a loop switched on since is watched every frame
 };
 
 }  // namespace engine
