@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/Log.h"
@@ -269,12 +270,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
     }
     Mix_Chunk* chunk = nullptr;
     Mix_Music* stream = nullptr;
+    std::vector<std::uint8_t> bytes;
     double length = 0.0;
     std::string ignored;
     std::optional<double> headerSeconds;
     if (!device.IsSilent()) headerSeconds = HeaderLength(file, ignored);
     if (headerSeconds && *headerSeconds >= kStreamFromSeconds) {
-        stream = M().LoadMUS(file.c_str());
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            Log::Error("audio: cannot read " + file.string());
+            return nullptr;
+        }
+        stream = M().LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!stream) {
             Log::Error("audio: cannot open " + file.string() + ": " + SDL_GetError());
             return nullptr;
@@ -305,7 +313,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioDevice& device, const std::files
         }
         length = *seconds;
     }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, stream, length));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(chunk, stream, std::move(bytes), length));
     clip->name = file.stem().string();
     clip->file = file;
     return clip;

@@ -124,8 +124,9 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // Ogg Vorbis and FLAC clips this long or longer (music) are streamed from
-    // the file rather than decoded whole: a 40 s loop decoded takes 7 MB.
+    // Ogg Vorbis and FLAC clips this long or longer (music) are streamed
+    // (decoded as they play, from the file's bytes in memory) rather than
+    // decoded whole: a 40 s loop decoded takes 7 MB, its FLAC file 1.5 MB.
     static constexpr double kStreamFromSeconds = 10.0;
 
     double Length() const { return length_; }  // seconds
@@ -138,10 +139,14 @@ public:
     std::filesystem::path file;  // where it was loaded from
 
 private:
-    AudioClip(Mix_Chunk* chunk, Mix_Music* stream, double length) : chunk_(chunk), stream_(stream), length_(length) {}
+    AudioClip(Mix_Chunk* chunk, Mix_Music* stream, std::vector<std::uint8_t> bytes, double length)
+        : chunk_(chunk), stream_(stream), bytes_(std::move(bytes)), length_(length) {}
 
     Mix_Chunk* chunk_;
     Mix_Music* stream_;
+    // A streamed clip's file, read whole: the mixer decodes it from memory,
+    // without the seeks and reads of a file on every buffer it fills.
+    std::vector<std::uint8_t> bytes_;
     double length_;
 };
 

@@ -28,7 +28,7 @@ std::unique_ptr<MixerLibrary> Load() {
     ResolveSymbol(library, "Mix_AllocateChannels", m->AllocateChannels, missing);
     ResolveSymbol(library, "Mix_SetPostMix", m->SetPostMix, missing);
     ResolveSymbol(library, "Mix_LoadWAV_RW", m->LoadWAV_RW, missing);
-    ResolveSymbol(library, "Mix_LoadMUS", m->LoadMUS, missing);
+    ResolveSymbol(library, "Mix_LoadMUS_RW", m->LoadMUS_RW, missing);
     ResolveSymbol(library, "Mix_FreeChunk", m->FreeChunk, missing);
     ResolveSymbol(library, "Mix_FreeMusic", m->FreeMusic, missing);
     ResolveSymbol(library, "Mix_PlayChannelTimed", m->PlayChannelTimed, missing);

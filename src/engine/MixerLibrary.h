@@ -18,7 +18,7 @@ struct MixerLibrary {
     int (*AllocateChannels)(int numchans);
     void (*SetPostMix)(void (*mix_func)(void* udata, Uint8* stream, int len), void* arg);
     Mix_Chunk* (*LoadWAV_RW)(SDL_RWops* src, int freesrc);
-    Mix_Music* (*LoadMUS)(const char* file);
+    Mix_Music* (*LoadMUS_RW)(SDL_RWops* src, int freesrc);
     void (*FreeChunk)(Mix_Chunk* chunk);
     void (*FreeMusic)(Mix_Music* music);
     int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);
