@@ -108,7 +108,7 @@ public:
     // rate back. Not while a press must wake the loop, never on a virtual
     // clock.
     static constexpr int kQuietFramesBeforeIdle = 15;
-    static constexpr int kIdleFrameStride = 3;
+    static constexpr int kIdleFrameStride = 5;
     bool idling() const;
 
     const EngineOptions& options() const { return options_; }
