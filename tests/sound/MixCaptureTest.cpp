@@ -1,7 +1,7 @@
 // The mix as a child hears it: SDL's disk audio driver writes everything the
 // mixer plays to a file, and the levels are read from the captured samples.
-// The game clock is stepped by hand and held to the mixer's own count of
-// frames, so each moment of the capture is known.
+// The game clock is stepped by hand, never ahead of the mixer, and each
+// change is placed at the mixer's own count of frames when it was made.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -83,6 +83,9 @@ protected:
     engine::AudioDevice& Device() { return e->engine().audio(); }
     SoundManager& sound() { return SoundManager::inst(); }
     std::int64_t Now() const { return base + std::int64_t(frames) * kRate / kFps; }
+    // Where in the capture a change made now is heard: the mixer may be more
+    // than a buffer ahead of the game's clock (a slow build is further ahead).
+    std::int64_t Mixed() { return Device().MixedFrames(); }
 
     // Steps the game, one frame at a time, no faster than the mixer plays.
     void Run(double seconds) {
@@ -137,24 +140,24 @@ TEST_F(MixCapture, VoicesStandWellAboveTheDuckedMusicAndNothingPassesTheCeiling)
     const auto music = Decoded(track->file);
     ASSERT_GT(music.size(), std::size_t(Frames(12) * kChannels)) << "the test reads the first 12 s of the track";
 
-    const std::int64_t musicStart = Now();
     sound().PlayBGM(BgmManager::DEFAULT_BGM);
+    const std::int64_t musicStart = Mixed();
     Run(1.5);
-    const Span alone{musicStart + Frames(0.3), Now()};
+    const Span alone{musicStart + Frames(0.3), Mixed()};
 
     const auto prompt = sound().VoiceForAssetId(NumberGameTools::PromptVoiceId(NumberGameTools::SE_TYPE::CN, 2)).sound;
     ASSERT_NE(prompt, nullptr);
-    const std::int64_t voiceStart = Now();
     sound().PlaySeOnly(prompt);
+    const std::int64_t voiceStart = Mixed();
     Run(prompt->Length() + 1.0);
     const Span voice{voiceStart + Frames(0.05), voiceStart + Frames(prompt->Length() - 0.05)};
 
     // A voice that says nothing leaves only the ducked music to hear.
     WriteSilentWav(dir / "quiet.wav", 1.5);
-    const std::int64_t quietStart = Now();
     sound().PlayAudioClipOnly(engine::AudioClip::Load(Device(), dir / "quiet.wav"));
+    const std::int64_t quietStart = Mixed();
     Run(1.5);
-    const std::int64_t quietEnd = Now();
+    const std::int64_t quietEnd = Mixed();  // the frame that saw the clip end has begun the return
     Run(1.3);
     const Span ducked{quietStart + Frames(0.15), quietEnd - Frames(0.1)};
     const Span returning{quietEnd, quietEnd + Frames(0.1)};
