@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/ImageHeader.h"
 #include "engine/Log.h"
+#include "engine/RunCodedImage.h"
 
 namespace engine {
 namespace {
@@ -256,6 +257,16 @@ SDL_Surface* Texture::BlitSource(std::uint32_t targetFormat) {
     // Coded at the first blit, for the target's format.
     if (!opaque) SDL_SetSurfaceRLE(blitSource_, 1);
     return blitSource_;
+}
+
+const RunCodedImage* Texture::Coded(std::uint32_t targetFormat) {
+    if (coded_ && coded_->targetFormat() == targetFormat) return coded_.get();
+    if (codedRefused_ && codedFormat_ == targetFormat) return nullptr;
+    if (Opaque()) return nullptr;
+    coded_ = RunCodedImage::Code(surface_, targetFormat);
+    codedFormat_ = targetFormat;
+    codedRefused_ = !coded_;
+    return coded_.get();
 }
 
 void Texture::DropGpuCopy() {

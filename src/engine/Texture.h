@@ -16,6 +16,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class RunCodedImage;
+
 class Texture {
 public:
     // Each returns nullptr (after a log line) when there is no image.
@@ -62,6 +64,10 @@ public:
     // plain copies, and every draw blends alike). nullptr (after a log
     // line) when there is no memory.
     SDL_Surface* BlitSource(std::uint32_t targetFormat);
+    // For an image that is not opaque: its runs coded for blending onto a
+    // `targetFormat` surface, made on first ask and kept. nullptr when that
+    // format has an alpha of its own (blit BlitSource() with SDL then).
+    const RunCodedImage* Coded(std::uint32_t targetFormat);
     // Every pixel has alpha 255 (found on first ask, then kept).
     bool Opaque();
     // For an opaque image whose every row is one colour (a flat or
@@ -97,6 +103,9 @@ private:
     SDL_Surface* surface_;
     std::uint64_t serial_ = 0;
     SDL_Surface* blitSource_ = nullptr;
+    std::unique_ptr<RunCodedImage> coded_;
+    bool codedRefused_ = false;  // for codedFormat_
+    std::uint32_t codedFormat_ = 0;
     std::uint32_t blitSourceFormat_ = 0;
     int opaque_ = -1;  // unknown until analysed
     std::vector<std::uint32_t> rowColours_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Damage.h"
+#include "engine/RunCodedImage.h"
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/SurfaceRows.h"
@@ -242,6 +243,12 @@ void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
         FillFromRows(target_, rows, c.image->Width(), src, dst);
         return;
     }
+    if (!c.image->Opaque()) {
+        if (const engine::RunCodedImage* coded = c.image->Coded(target_->format->format)) {
+            coded->Draw(target_, src, dst);
+            return;
+        }
+    }
     SDL_Surface* source = c.image->BlitSource(target_->format->format);
     if (!source) return;
     // An opaque image's copy is in the target's format; any other blends.
@@ -251,6 +258,7 @@ void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
 
 void DrawQueue::BlendFill(const SDL_Rect& dst, SDL_Color color) {
     if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (BlendRows(target_, dst, color)) return;
     const Uint32 format = target_->format->format;
     if (!solid_ || solid_->format->format != format || solid_->w < dst.w || solid_->h < dst.h) {
         const int w = std::max(dst.w, solid_ && solid_->format->format == format ? solid_->w : 0);

@@ -23,7 +23,7 @@ class DrawQueue {
 public:
     // The surface SDL's software renderer draws into, or nullptr. With one,
     // plain copies and opaque or blended fills are blitted onto it directly
-    // (run-length coded images: see engine::Texture::BlendSource), skipping
+    // (see-through images coded in runs: engine::Texture::Coded), skipping
     // the renderer's per-call and per-pixel costs; the rest goes through the
     // renderer, in the same order.
     void SetSoftwareTarget(SDL_Surface* target) { target_ = target; }
@@ -104,7 +104,8 @@ private:
     // Straight onto target_, when the command allows it.
     bool CanBlit(const Command& c) const;
     void Blit(const Command& c, const SDL_Rect* part);
-    // A see-through fill, as a blit of one colour at the fill's alpha: SDL's
+    // A see-through fill: blended rows (BlendRows) on a window's format,
+    // otherwise a blit of one colour at the fill's alpha, since SDL's
     // surface-alpha blend is several times faster than its blended fill.
     void BlendFill(const SDL_Rect& dst, SDL_Color color);
     // SDL's texture of a copy for the renderer (nullptr: it refused).

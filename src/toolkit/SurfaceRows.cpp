@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/PixelBlend.h"
+
 namespace toolkit {
 namespace {
 
@@ -26,6 +28,17 @@ void FillRows(SDL_Surface* dst, const SDL_Rect& rect, Uint32 pixel) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&rect, &dst->clip_rect, &r)) return;
     for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(dst, r.x, y), r.w, pixel);
+}
+
+bool BlendRows(SDL_Surface* dst, const SDL_Rect& rect, SDL_Color colour) {
+    if (!dst || !dst->pixels) return false;
+    const SDL_PixelFormat* f = dst->format;
+    if (f->BytesPerPixel != 4 || f->Amask != 0 || (f->Rmask | f->Gmask | f->Bmask) != 0x00ffffffu) return false;
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rect, &dst->clip_rect, &r)) return true;
+    const Uint32 pixel = SDL_MapRGB(f, colour.r, colour.g, colour.b);
+    for (int y = r.y; y < r.y + r.h; ++y) engine::BlendColour(Row(dst, r.x, y), pixel, colour.a, r.w);
+    return true;
 }
 
 namespace {

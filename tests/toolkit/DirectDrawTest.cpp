@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/PixelBlend.h"
+#include "engine/RunCodedImage.h"
 #include "engine/Texture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/DrawQueue.h"
@@ -112,6 +114,136 @@ TEST(SurfaceRows, OtherFormatsAreLeftToSdl) {
     Pattern(before.get(), 5);
     EXPECT_FALSE(toolkit::CopyRows(src.get(), {0, 0, 8, 8}, dst.get(), {0, 0, 8, 8}));
     EXPECT_TRUE(Same(dst.get(), before.get()));
+}
+
+// round((s·a + d·(255 − a)) / 255), the blend every direct path promises.
+Uint8 Blended(int s, int d, int a) { return static_cast<Uint8>((2 * (s * a + d * (255 - a)) + 255) / 510); }
+
+Uint32 Rgb(Uint8 r, Uint8 g, Uint8 b) { return 0xff000000u | Uint32{r} << 16 | Uint32{g} << 8 | b; }
+
+TEST(PixelBlend, EveryAlphaRoundsToTheNearestLevelWhateverTheLength) {
+    // Lengths around the vector width, so both the four-at-once and the
+    // one-at-a-time code are met, and each lane sees different values.
+    for (int n : {1, 3, 4, 5, 8, 11}) {
+        for (int a = 0; a < 256; ++a) {
+            std::vector<Uint32> src(static_cast<std::size_t>(n)), dst(src.size()), over(src.size());
+            for (int i = 0; i < n; ++i) {
+                const int k = a * 7 + i * 53;
+                src[i] = Uint32(a) << 24 | Uint32(k % 256) << 16 | Uint32((k * 3) % 256) << 8 | Uint32(255 - i * 9);
+                dst[i] = over[i] = Uint32(i * 31) << 24 | Uint32((k * 5) % 256) << 16 | Uint32(i * 20) << 8 |
+                                   Uint32((a + i) % 256);
+            }
+            engine::BlendPixels(dst.data(), src.data(), n);
+            engine::BlendColour(over.data(), src[0], static_cast<Uint8>(a), n);
+            for (int i = 0; i < n; ++i) {
+                const Uint32 d = Uint32((a * 7 + i * 53) * 5 % 256) << 16 | Uint32(i * 20) << 8 | Uint32((a + i) % 256);
+                auto expect = [&](Uint32 s, int alpha) {
+                    return Rgb(Blended((s >> 16) & 255, (d >> 16) & 255, alpha),
+                               Blended((s >> 8) & 255, (d >> 8) & 255, alpha), Blended(s & 255, d & 255, alpha));
+                };
+                ASSERT_EQ(dst[i], expect(src[i], a)) << "pixels, n " << n << " alpha " << a << " at " << i;
+                ASSERT_EQ(over[i], expect(src[0], a)) << "colour, n " << n << " alpha " << a << " at " << i;
+            }
+        }
+    }
+}
+
+// One row of each kind the coding tells apart, 80 pixels wide: alpha and
+// colour by position.
+SurfacePtr RunFixture() {
+    auto s = Make(80, 6, SDL_PIXELFORMAT_RGBA32);
+    auto alphaAt = [](int x, int y) -> int {
+        switch (y) {
+            case 0: return 0;                                                // all transparent
+            case 1: return x >= 10 && x < 60 ? 255 : 0;                      // one long opaque stretch
+            case 2: return (x >= 5 && x < 12) || (x >= 15 && x < 20) ? 140 : 0;  // a short gap: one run
+            case 3: return (x >= 5 && x < 12) || (x >= 40 && x < 45) ? 140 : 0;  // a long gap: two runs
+            case 4: return x < 2 || x > 77 ? 60 : x < 40 ? 255 : 200;        // soft ends, opaque, see-through
+            default: return (x * 37) % 256;                                  // everything mixed
+        }
+    };
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 3), static_cast<Uint8>(200 - y * 20),
+                            static_cast<Uint8>(x ^ 0x5a), static_cast<Uint8>(alphaAt(x, y)));
+    return s;
+}
+
+TEST(RunCodedImage, RunsCopyLongOpaqueStretchesAndSkipOnlyLongGaps) {
+    auto image = RunFixture();
+    auto coded = engine::RunCodedImage::Code(image.get(), SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(coded, nullptr);
+    auto runs = [&](int y) {
+        std::string out;
+        for (const auto* r = coded->RowBegin(y); r != coded->RowEnd(y); ++r) {
+            if (!out.empty()) out += ' ';
+            out.append(r->copy ? "copy " : "blend ").append(std::to_string(r->x)).append("+").append(
+                std::to_string(r->length));
+        }
+        return out;
+    };
+    EXPECT_EQ(runs(0), "");
+    EXPECT_EQ(runs(1), "copy 10+50");
+    EXPECT_EQ(runs(2), "blend 5+15");
+    EXPECT_EQ(runs(3), "blend 5+7 blend 40+5");
+    EXPECT_EQ(runs(4), "blend 0+2 copy 2+38 blend 40+40");
+    EXPECT_EQ(runs(5), "blend 1+79") << "x 0 has alpha 0";
+    // A target with an alpha of its own, or not 32-bit, is left to SDL.
+    EXPECT_EQ(engine::RunCodedImage::Code(image.get(), SDL_PIXELFORMAT_RGBA32), nullptr);
+    EXPECT_EQ(engine::RunCodedImage::Code(image.get(), SDL_PIXELFORMAT_RGB565), nullptr);
+    EXPECT_NE(engine::RunCodedImage::Code(image.get(), SDL_PIXELFORMAT_BGR888), nullptr);
+}
+
+TEST(RunCodedImage, DrawsTheExactBlendForEveryCut) {
+    auto image = RunFixture();
+    for (Uint32 format : {Uint32{SDL_PIXELFORMAT_RGB888}, Uint32{SDL_PIXELFORMAT_BGR888}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        auto coded = engine::RunCodedImage::Code(image.get(), format);
+        ASSERT_NE(coded, nullptr);
+        // The fixture's rows repeated down a taller source, for the cases' rectangles.
+        const RectCase cases[] = {
+            {"whole", {0, 0, 80, 6}, {3, 2, 80, 6}, {0, 0, 0, 0}},
+            {"inside a copy run", {20, 1, 10, 1}, {4, 30, 10, 1}, {0, 0, 0, 0}},
+            {"starting in a gap", {13, 0, 30, 6}, {0, 10, 30, 6}, {0, 0, 0, 0}},
+            {"source cut on the left and top", {-4, -3, 30, 8}, {5, 5, 30, 8}, {0, 0, 0, 0}},
+            {"source cut on the right", {60, 0, 30, 6}, {2, 2, 30, 6}, {0, 0, 0, 0}},
+            {"target cut on every side", {0, 0, 80, 6}, {-5, 36, 80, 6}, {0, 0, 0, 0}},
+            {"clipped", {0, 0, 80, 6}, {4, 4, 80, 6}, {10, 5, 9, 3}},
+            {"all outside the clip", {0, 0, 8, 6}, {0, 0, 8, 6}, {30, 30, 5, 5}},
+        };
+        for (const RectCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            auto drawn = Make(70, 40, format);
+            Pattern(drawn.get(), 40);
+            auto before = Make(70, 40, format);
+            Pattern(before.get(), 40);
+            SDL_SetClipRect(drawn.get(), c.clip.w ? &c.clip : nullptr);
+            coded->Draw(drawn.get(), c.src, c.dst);
+            SDL_Rect clip = drawn->clip_rect;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 70; ++x) {
+                    const int sx = c.src.x + x - c.dst.x, sy = c.src.y + y - c.dst.y;
+                    const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h &&
+                                        x >= c.dst.x && x < c.dst.x + c.dst.w && y >= c.dst.y &&
+                                        y < c.dst.y + c.dst.h && sx >= 0 && sx < 80 && sy >= 0 && sy < 6;
+                    Uint8 d[3], s[4];
+                    SDL_GetRGB(static_cast<const Uint32*>(before->pixels)[y * (before->pitch / 4) + x], before->format,
+                               &d[0], &d[1], &d[2]);
+                    Uint8 want[3] = {d[0], d[1], d[2]};
+                    if (inside) {
+                        SDL_GetRGBA(static_cast<const Uint32*>(image->pixels)[sy * (image->pitch / 4) + sx],
+                                    image->format, &s[0], &s[1], &s[2], &s[3]);
+                        for (int k = 0; k < 3; ++k) want[k] = Blended(s[k], d[k], s[3]);
+                    }
+                    Uint8 got[3];
+                    SDL_GetRGB(static_cast<const Uint32*>(drawn->pixels)[y * (drawn->pitch / 4) + x], drawn->format,
+                               &got[0], &got[1], &got[2]);
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_EQ(int(got[k]), int(want[k])) << "at " << x << "," << y << " channel " << k;
+                }
+        }
+    }
 }
 
 // An image with a transparent rim, soft edges and a see-through spot.
@@ -254,8 +386,9 @@ TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     EXPECT_FALSE(Rimmed(8, 8, 1, 2, 3)->Opaque());
     EXPECT_TRUE(Rimmed(8, 8, 1, 2, 3)->RowColours().empty());
     // What to blit with: an opaque image itself the first time, from the
-    // second draw a converted copy, unblended; any other a blended,
-    // run-length coded view of its own pixels from the first draw on.
+    // second draw a converted copy, unblended; any other is coded in runs
+    // for a window's format, and blended through SDL's run-length coding
+    // for a format with an alpha of its own.
     SDL_BlendMode mode;
     auto opaque = Solid(8, 8, false);
     SDL_Surface* first = opaque->BlitSource(SDL_PIXELFORMAT_RGB888);
@@ -276,6 +409,12 @@ TEST(DirectDraw, TexturesKnowWhenTheyAreOpaqueAndFlat) {
     ASSERT_NE(b, nullptr);
     SDL_GetSurfaceBlendMode(b, &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(opaque->Coded(SDL_PIXELFORMAT_RGB888), nullptr);
+    const engine::RunCodedImage* coded = rimmed->Coded(SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(coded, nullptr);
+    EXPECT_EQ(rimmed->Coded(SDL_PIXELFORMAT_RGB888), coded) << "kept";
+    EXPECT_EQ(rimmed->Coded(SDL_PIXELFORMAT_RGBA32), nullptr);
+    EXPECT_NE(rimmed->Coded(SDL_PIXELFORMAT_RGB888), nullptr) << "and made again for the window's format";
 }
 
 }  // namespace
