@@ -60,9 +60,10 @@ public:
     // are `targetFormat`, with its blend mode set, kept: an opaque image
     // converted to that format from its second draw on (rows are plain
     // copies; the first draw gets the image itself), any other run-length
-    // coded from the first (transparent runs cost nothing, opaque runs are
-    // plain copies, and every draw blends alike). nullptr (after a log
-    // line) when there is no memory.
+    // coded by SDL from the first (transparent runs cost nothing, opaque
+    // runs are plain copies, and every draw blends alike; a window's format
+    // blends through Coded() instead). nullptr (after a log line) when
+    // there is no memory.
     SDL_Surface* BlitSource(std::uint32_t targetFormat);
     // For an image that is not opaque: its runs coded for blending onto a
     // `targetFormat` surface, made on first ask and kept. nullptr when that
