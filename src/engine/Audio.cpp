@@ -199,7 +199,7 @@ void AudioDevice::Settle() {
         return;
     }
     const bool prompt = WantedBufferFrames() == kPromptFrames;
-    if (M().Playing(-1) > 0 && !(prompt && ++waitedFrames_ >= kPromptWaitFrames)) return;
+    if (ChannelsPlaying() && !(prompt && ++waitedFrames_ >= kPromptWaitFrames)) return;
     Reopen(WantedBufferFrames());
 }
 
@@ -211,10 +211,7 @@ void AudioDevice::Reopen(int frames) {
     M().CloseAudio();
     open_ = false;
     if (!OpenMixer(frames) && !OpenMixer(was)) {
-        streamHolder_ = nullptr;
-        limiter_.reset();
-        M().Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ShutMixer();
         return;
     }
     Log::Info("audio: sound device reopened with a " + std::to_string(bufferFrames_) + "-frame buffer");
@@ -226,12 +223,16 @@ void AudioDevice::Close() {
     M().HaltChannel(-1);
     M().HaltMusic();
     M().SetPostMix(nullptr, nullptr);  // under the mixer's lock: the hook is not running after this
+    M().CloseAudio();
+    open_ = false;
+    ShutMixer();
+}
+
+void AudioDevice::ShutMixer() {
     limiter_.reset();
     streamHolder_ = nullptr;
-    M().CloseAudio();
     M().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
 }
 
 int AudioDevice::AcquireChannel() {

@@ -96,6 +96,9 @@ private:
     static void PostMix(void* device, std::uint8_t* stream, int bytes);
     bool OpenMixer(int frames);
     void Reopen(int frames);
+    // Once the mixer's device is closed for good: the limiter, the stream's
+    // player, the decoders and the audio subsystem go.
+    void ShutMixer();
 
     AudioPlayer* streamHolder_ = nullptr;
     // Touched only by the audio thread while the hook is installed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/BlitCut.h"
 #include "engine/PixelBlend.h"
 
 namespace engine {
@@ -104,22 +105,9 @@ std::size_t RunCodedImage::bytes() const {
 
 void RunCodedImage::Draw(SDL_Surface* dst, const SDL_Rect& srcRect, const SDL_Rect& dstRect) const {
     if (!dst || !dst->pixels || dst->format->format != format_) return;
-    // Cut the two rectangles alike: to the image, then to the clip.
     SDL_Rect s = srcRect, d = dstRect;
-    int w = std::min(s.w, d.w), h = std::min(s.h, d.h);
-    auto cut = [](int& a, int& b, int& len, int at, int lo, int hi) {
-        if (at < lo) {
-            const int skip = lo - at;
-            a += skip, b += skip, len -= skip, at = lo;
-        }
-        if (at + len > hi) len = hi - at;
-    };
-    cut(s.x, d.x, w, s.x, 0, w_);
-    cut(s.y, d.y, h, s.y, 0, h_);
-    const SDL_Rect& clip = dst->clip_rect;
-    cut(s.x, d.x, w, d.x, clip.x, clip.x + clip.w);
-    cut(s.y, d.y, h, d.y, clip.y, clip.y + clip.h);
-    if (w <= 0 || h <= 0) return;
+    if (!CutBlit(w_, h_, dst->clip_rect, s, d)) return;
+    const int w = s.w, h = s.h;
     const int right = s.x + w;
     for (int y = 0; y < h; ++y) {
         const Run* begin = RowBegin(s.y + y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/BlitCut.h"
 #include "engine/PixelBlend.h"
 
 namespace toolkit {
@@ -41,34 +42,12 @@ bool BlendRows(SDL_Surface* dst, const SDL_Rect& rect, SDL_Color colour) {
     return true;
 }
 
-namespace {
-// Cuts the equal-sized `s` (in a source of sw x sh) and `d` to the source
-// and to `dst`'s clip rectangle alike; false when nothing is left.
-bool CutToBoth(int sw, int sh, const SDL_Surface* dst, SDL_Rect& s, SDL_Rect& d) {
-    int w = std::min(s.w, d.w), h = std::min(s.h, d.h);
-    auto cut = [](int& a, int& b, int& len, int at, int lo, int hi) {
-        if (at < lo) {
-            const int skip = lo - at;
-            a += skip, b += skip, len -= skip, at = lo;
-        }
-        if (at + len > hi) len = hi - at;
-    };
-    cut(s.x, d.x, w, s.x, 0, sw);
-    cut(s.y, d.y, h, s.y, 0, sh);
-    const SDL_Rect& clip = dst->clip_rect;
-    cut(s.x, d.x, w, d.x, clip.x, clip.x + clip.w);
-    cut(s.y, d.y, h, d.y, clip.y, clip.y + clip.h);
-    s.w = d.w = w;
-    s.h = d.h = h;
-    return w > 0 && h > 0;
-}
-}  // namespace
 
 void FillFromRows(SDL_Surface* dst, const std::vector<Uint32>& rowColours, int width, const SDL_Rect& srcRect,
                   const SDL_Rect& dstRect) {
     if (!dst || !dst->pixels || dst->format->BytesPerPixel != 4 || rowColours.empty()) return;
     SDL_Rect s = srcRect, d = dstRect;
-    if (!CutToBoth(width, static_cast<int>(rowColours.size()), dst, s, d)) return;
+    if (!engine::CutBlit(width, static_cast<int>(rowColours.size()), dst->clip_rect, s, d)) return;
     for (int y = 0; y < d.h; ++y) {
         const auto* c = reinterpret_cast<const Uint8*>(&rowColours[static_cast<std::size_t>(s.y + y)]);
         std::fill_n(Row(dst, d.x, d.y + y), d.w, SDL_MapRGBA(dst->format, c[0], c[1], c[2], c[3]));
@@ -80,7 +59,7 @@ bool CopyRows(const SDL_Surface* src, const SDL_Rect& srcRect, SDL_Surface* dst,
         src->format->BytesPerPixel != 4)
         return false;
     SDL_Rect s = srcRect, d = dstRect;
-    if (!CutToBoth(src->w, src->h, dst, s, d)) return true;
+    if (!engine::CutBlit(src->w, src->h, dst->clip_rect, s, d)) return true;
     const std::size_t bytes = static_cast<std::size_t>(d.w) * 4;
     for (int y = 0; y < d.h; ++y) std::memcpy(Row(dst, d.x, d.y + y), Row(src, s.x, s.y + y), bytes);
     return true;
