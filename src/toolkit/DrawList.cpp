@@ -69,6 +69,10 @@ bool InsideQuad(const glm::vec2 (&q)[4], glm::vec2 p) {
 
 int DrawList::AddBatch(Panel* panel, const glm::mat4& world, int parent) {
     Batch b{panel, world, LayerBit(panel->gameObject().layer()), panel->depth(), nextOrder_, parent, false, {}, {}};
+    if (!spareItems_.empty()) {
+        b.items = std::move(spareItems_.back());
+        spareItems_.pop_back();
+    }
     if (panel->hasClipping()) {
         glm::vec4 r = panel->finalClipRegion();
         b.clips = true;
@@ -79,6 +83,11 @@ int DrawList::AddBatch(Panel* panel, const glm::mat4& world, int parent) {
 }
 
 void DrawList::Build(const std::vector<Panel*>& panels) {
+    // Rebuilt every frame something moves: the item lists keep their room.
+    for (Batch& b : batches_) {
+        b.items.clear();
+        spareItems_.push_back(std::move(b.items));
+    }
     batches_.clear();
     targets_.clear();
     nextOrder_ = 0;

@@ -74,6 +74,7 @@ private:
     void PrepareHits(UICamera& camera);
 
     std::vector<Batch> batches_;
+    std::vector<std::vector<Item>> spareItems_;  // emptied item lists of the last build, for the next
     std::vector<int> drawOrder_;  // batch indices by depth, then tree order
     std::vector<int> rank_;       // position of each batch in drawOrder_
     std::vector<Target> targets_;
