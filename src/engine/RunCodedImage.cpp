@@ -25,8 +25,9 @@ std::uint32_t* Row(SDL_Surface* s, int y) {
 std::uint32_t CodedFormat(std::uint32_t target) {
     int bpp = 0;
     Uint32 r = 0, g = 0, b = 0, a = 0;
-    if (SDL_BYTESPERPIXEL(target) != 4 || !SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a)) return 0;
-    if (a != 0 || ((r | g | b) & kTop) != 0 || (r | g | b) != 0x00ffffffu) return 0;
+    if (SDL_BYTESPERPIXEL(target) != 4 || !SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a))
+        return SDL_PIXELFORMAT_UNKNOWN;
+    if (a != 0 || (r | g | b) != 0x00ffffffu) return SDL_PIXELFORMAT_UNKNOWN;
     return SDL_MasksToPixelFormatEnum(32, r, g, b, kTop);
 }
 
@@ -34,7 +35,7 @@ std::uint32_t CodedFormat(std::uint32_t target) {
 
 std::unique_ptr<RunCodedImage> RunCodedImage::Code(const SDL_Surface* rgba, std::uint32_t targetFormat) {
     const std::uint32_t coded = CodedFormat(targetFormat);
-    if (!rgba || coded == SDL_PIXELFORMAT_UNKNOWN || coded == 0) return nullptr;
+    if (!rgba || coded == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(rgba), coded, 0);
     if (!converted) return nullptr;
     std::unique_ptr<RunCodedImage> image(new RunCodedImage);
@@ -45,50 +46,7 @@ std::unique_ptr<RunCodedImage> RunCodedImage::Code(const SDL_Surface* rgba, std:
     SDL_LockSurface(converted);
     for (int y = 0; y < image->h_; ++y) {
         image->rowStart_.push_back(static_cast<std::uint32_t>(image->runs_.size()));
-        const std::uint32_t* px = Row(converted, y);
-        const int w = image->w_;
-        auto alpha = [px](int x) { return px[x] >> 24; };
-        int x = 0;
-        while (x < w) {
-            while (x < w && alpha(x) == 0) ++x;
-            if (x == w) break;
-            // An island: what is not transparent, with gaps under kMinGap.
-            int end = x + 1, last = x;
-            while (end < w) {
-                if (alpha(end) != 0) {
-                    last = end++;
-                    continue;
-                }
-                int gap = end;
-                while (gap < w && alpha(gap) == 0) ++gap;
-                if (gap == w || gap - end >= kMinGap) break;
-                end = gap;
-            }
-            end = last + 1;
-            // Long opaque stretches are copied; the rest of the island blends.
-            int from = x;
-            auto add = [&](int a, int b, bool copy) {
-                if (b <= a) return;
-                image->runs_.push_back({a, b - a, static_cast<std::uint32_t>(image->pixels_.size()), copy});
-                image->pixels_.insert(image->pixels_.end(), px + a, px + b);
-            };
-            for (int i = x; i < end;) {
-                if (alpha(i) != 255) {
-                    ++i;
-                    continue;
-                }
-                int j = i;
-                while (j < end && alpha(j) == 255) ++j;
-                if (j - i >= kMinCopy) {
-                    add(from, i, false);
-                    add(i, j, true);
-                    from = j;
-                }
-                i = j;
-            }
-            add(from, end, false);
-            x = end;
-        }
+        image->CodeRow(Row(converted, y), image->w_);
     }
     image->rowStart_.push_back(static_cast<std::uint32_t>(image->runs_.size()));
     SDL_UnlockSurface(converted);
@@ -98,9 +56,49 @@ std::unique_ptr<RunCodedImage> RunCodedImage::Code(const SDL_Surface* rgba, std:
     return image;
 }
 
-std::size_t RunCodedImage::bytes() const {
-    return runs_.capacity() * sizeof(Run) + rowStart_.capacity() * sizeof(std::uint32_t) +
-           pixels_.capacity() * sizeof(std::uint32_t);
+void RunCodedImage::CodeRow(const std::uint32_t* px, int w) {
+    auto alpha = [px](int x) { return px[x] >> 24; };
+    auto add = [&](int a, int b, bool copy) {
+        if (b <= a) return;
+        runs_.push_back({a, b - a, static_cast<std::uint32_t>(pixels_.size()), copy});
+        pixels_.insert(pixels_.end(), px + a, px + b);
+    };
+    int x = 0;
+    while (x < w) {
+        while (x < w && alpha(x) == 0) ++x;
+        if (x == w) break;
+        // An island: what is not transparent, with gaps under kMinGap.
+        int end = x + 1, last = x;
+        while (end < w) {
+            if (alpha(end) != 0) {
+                last = end++;
+                continue;
+            }
+            int gap = end;
+            while (gap < w && alpha(gap) == 0) ++gap;
+            if (gap == w || gap - end >= kMinGap) break;
+            end = gap;
+        }
+        end = last + 1;
+        // Long opaque stretches are copied; the rest of the island blends.
+        int from = x;
+        for (int i = x; i < end;) {
+            if (alpha(i) != 255) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < end && alpha(j) == 255) ++j;
+            if (j - i >= kMinCopy) {
+                add(from, i, false);
+                add(i, j, true);
+                from = j;
+            }
+            i = j;
+        }
+        add(from, end, false);
+        x = end;
+    }
 }
 
 void RunCodedImage::Draw(SDL_Surface* dst, const SDL_Rect& srcRect, const SDL_Rect& dstRect) const {

@@ -25,7 +25,6 @@ public:
     void Draw(SDL_Surface* dst, const SDL_Rect& srcRect, const SDL_Rect& dstRect) const;
 
     std::uint32_t targetFormat() const { return format_; }
-    std::size_t bytes() const;
 
     // One row's run: `length` pixels from `x`, copied when `copy` (all
     // opaque), otherwise blended (any alpha, transparent gaps included).
@@ -40,6 +39,8 @@ public:
 
 private:
     RunCodedImage() = default;
+    // Appends the runs of one row of `w` coded pixels.
+    void CodeRow(const std::uint32_t* px, int w);
 
     int w_ = 0, h_ = 0;
     std::uint32_t format_ = 0;

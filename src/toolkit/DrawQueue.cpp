@@ -243,11 +243,10 @@ void DrawQueue::Blit(const Command& c, const SDL_Rect* part) {
         FillFromRows(target_, rows, c.image->Width(), src, dst);
         return;
     }
-    if (!c.image->Opaque()) {
-        if (const engine::RunCodedImage* coded = c.image->Coded(target_->format->format)) {
-            coded->Draw(target_, src, dst);
-            return;
-        }
+    // See-through images on a window's format; opaque ones are copies below.
+    if (const engine::RunCodedImage* coded = c.image->Coded(target_->format->format)) {
+        coded->Draw(target_, src, dst);
+        return;
     }
     SDL_Surface* source = c.image->BlitSource(target_->format->format);
     if (!source) return;
